@@ -1,0 +1,92 @@
+#include "engine/app.h"
+
+namespace engine {
+
+App::App(AssetPaths assets, const Registry& registry, Services services, SaveFile& saveFile)
+    : assets_(std::move(assets)), registry_(registry), services_(services), store_(saveFile) {}
+
+bool App::launch(const std::string& scene) {
+  store_.open();
+  appTime_ = 0;
+  return loadNow(scene);
+}
+
+bool App::loadNow(const std::string& scene) {
+  LoadResult loaded = loadScene(scene, assets_, registry_);
+  if (!loaded.ok()) {
+    errors_ = loaded.errors;
+    for (const std::string& e : errors_) services_.log->error(e);
+    return false;
+  }
+  // The keys live on in the app from scene to scene, even those written
+  // since the last quiet state.
+  const bool carry = world_.started;
+  std::map<std::string, bool> keys = world_.keys;
+  if (carry) store_.flush();
+
+  world_ = std::move(loaded.world);
+  world_.services = services_;
+  world_.host = this;
+  world_.appTime = appTime_;
+  store_.restoreInto(world_);
+  if (carry) world_.keys = std::move(keys);
+  world_.start();
+  afterEvent();
+  return true;
+}
+
+void App::afterEvent() {
+  // A scene request takes effect once the running operation has returned.
+  while (pending_) {
+    const std::string next = *pending_;
+    pending_.reset();
+    if (!loadNow(next)) services_.log->error("could not load the scene " + next);
+  }
+  store_.observe(world_);
+}
+
+void App::frame(double dt) {
+  appTime_ += dt;
+  world_.tick(dt);
+  afterEvent();
+}
+
+ObjId App::tap(Vec2 screenPx) {
+  const ObjId id = world_.tap(screenPx);
+  afterEvent();
+  return id;
+}
+
+void App::drag(Vec2 screenPx) {
+  world_.drag(screenPx);
+  afterEvent();
+}
+
+bool App::call(const std::string& op, const std::string& arg) {
+  const bool ok = world_.invoke(op, arg);
+  afterEvent();
+  return ok;
+}
+
+void App::settle() { afterEvent(); }
+
+void App::quit() {
+  store_.observe(world_);
+  store_.flush();
+}
+
+void App::background() { quit(); }
+
+void App::requestScene(const std::string& name) { pending_ = name; }
+
+void App::saveNow() {
+  store_.observe(world_);
+  store_.flush();
+}
+
+void App::deleteSaveFile() {
+  store_.deleteSaveFile();
+  world_.keys.clear();
+}
+
+} // namespace engine

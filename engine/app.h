@@ -1,0 +1,65 @@
+#pragma once
+// The app around the scenes: loads scenes by name, drives the running world
+// one frame at a time, carries the progress keys from scene to scene and
+// keeps the save file up to date. Back-ends (headless, window, browser) own
+// an App and feed it frames, taps and drags.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/loader.h"
+#include "engine/save_store.h"
+#include "engine/world.h"
+
+namespace engine {
+
+class App final : public Host {
+public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  App(AssetPaths assets, const Registry& registry, Services services, SaveFile& saveFile);
+
+  // Starts the app in a scene; false (with errors()) when the scene data is bad.
+  bool launch(const std::string& scene);
+  // One frame of dt game seconds.
+  void frame(double dt = kFrame);
+  ObjId tap(Vec2 screenPx);
+  void drag(Vec2 screenPx);
+  // Runs an operation without a tap (test set-up).
+  bool call(const std::string& op, const std::string& arg = "");
+  // After a change made from outside (test set-up): let the save see it.
+  void settle();
+
+  // The player closes the app or sends it to the background: the latest
+  // quiet state is written at once.
+  void quit();
+  void background();
+
+  World& world() { return world_; }
+  const World& world() const { return world_; }
+  const std::string& sceneName() const { return world_.scene.name; }
+  const std::vector<std::string>& errors() const { return errors_; }
+  SaveStore& store() { return store_; }
+  double appTime() const { return appTime_; }
+
+  // Host
+  void requestScene(const std::string& name) override;
+  void saveNow() override;
+  void deleteSaveFile() override;
+
+private:
+  bool loadNow(const std::string& scene);
+  void afterEvent();
+
+  AssetPaths assets_;
+  const Registry& registry_;
+  Services services_;
+  SaveStore store_;
+  World world_;
+  std::optional<std::string> pending_;
+  std::vector<std::string> errors_;
+  double appTime_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/save_store.h"
+
+namespace engine {
+
+SaveStore::SaveStore(SaveFile& file) : file_(file) {}
+
+void SaveStore::open() {
+  data_ = file_.load();
+  haveQuiet_ = false;
+  dirty_ = false;
+}
+
+void SaveStore::restoreInto(World& world) {
+  Scene& scene = world.scene;
+  world.keys = data_.keys;
+  savedIds_.clear();
+  savedPaths_.clear();
+  for (size_t i = 1; i < scene.objects.size(); ++i)
+    if (scene.objects[i].saved) {
+      savedIds_.push_back(static_cast<ObjId>(i));
+      savedPaths_.push_back(scene.path(static_cast<ObjId>(i)));
+    }
+  const auto sceneIt = data_.scenes.find(scene.name);
+  if (sceneIt != data_.scenes.end() && sceneIt->is_object()) {
+    for (size_t i = 0; i < savedIds_.size(); ++i) {
+      const auto it = sceneIt->find(savedPaths_[i]);
+      if (it == sceneIt->end() || !it->is_object()) continue;
+      Object& o = scene.at(savedIds_[i]);
+      // A record from an older version of the scene may lack fields or hold
+      // wrong types: take what is usable, keep the authored rest.
+      if (it->contains("shown") && (*it)["shown"].is_boolean()) o.active = (*it)["shown"].get<bool>();
+      if (it->contains("pos") && (*it)["pos"].is_array() && (*it)["pos"].size() == 3) {
+        const auto& p = (*it)["pos"];
+        if (p[0].is_number() && p[1].is_number() && p[2].is_number())
+          o.pos = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+      }
+    }
+  }
+  lastQuiet_ = capture(world);
+  haveQuiet_ = true;
+  dirty_ = false;
+}
+
+SaveStore::Snapshot SaveStore::capture(const World& world) const {
+  Snapshot s;
+  s.scene = world.scene.name;
+  s.keys = world.keys;
+  s.objects.reserve(savedIds_.size());
+  for (ObjId id : savedIds_) {
+    const Object& o = world.scene.at(id);
+    s.objects.push_back({o.active, o.pos});
+  }
+  return s;
+}
+
+void SaveStore::observe(const World& world) {
+  if (!world.quiet()) return;
+  Snapshot now = capture(world);
+  if (haveQuiet_ && now == lastQuiet_) return;
+  if (!haveQuiet_ && now.keys.empty() && now.objects.empty()) {
+    // Nothing to keep yet (the title before any game): no file is made.
+    lastQuiet_ = std::move(now);
+    haveQuiet_ = true;
+    return;
+  }
+  lastQuiet_ = std::move(now);
+  haveQuiet_ = true;
+  dirty_ = true;
+  flush();
+}
+
+void SaveStore::record(const Snapshot& snap) {
+  data_.keys = snap.keys;
+  nlohmann::json objects = nlohmann::json::object();
+  for (size_t i = 0; i < savedPaths_.size() && i < snap.objects.size(); ++i) {
+    const ObjectState& st = snap.objects[i];
+    objects[savedPaths_[i]] = {{"shown", st.shown}, {"pos", {st.pos.x, st.pos.y, st.pos.z}}};
+  }
+  data_.scenes[snap.scene] = std::move(objects);
+}
+
+void SaveStore::flush() {
+  if (!haveQuiet_ || !dirty_) return;
+  record(lastQuiet_);
+  writeData();
+}
+
+void SaveStore::writeData() {
+  if (file_.write(data_)) {
+    dirty_ = false;
+    ++writes_;
+  }
+}
+
+void SaveStore::deleteSaveFile() {
+  file_.remove();
+  data_ = SaveData{};
+  haveQuiet_ = false;
+  dirty_ = false;
+}
+
+} // namespace engine

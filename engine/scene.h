@@ -1,0 +1,157 @@
+#pragma once
+// The scene graph: named objects with their own shown state, a transform
+// local to the parent (origin at the parent's centre, y up, reference pixels
+// of the 720 x 1280 portrait canvas) and optional components.
+//
+// Objects live in one vector and refer to each other by index, so a whole
+// scene can be copied as a value (the play-script driver probes routes on a
+// copy of the world).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/clip.h"
+#include "engine/math.h"
+
+namespace engine {
+
+using ObjId = int;
+constexpr ObjId kNoObj = -1;
+
+constexpr float kCanvasWidth = 720;
+constexpr float kCanvasHeight = 1280;
+
+enum class Align { Left, Center, Right };
+
+struct Image {
+  std::string picture; // asset name, e.g. "items/knife" for data/art/items/knife.svg; empty: a flat colour box
+  Color color;
+};
+
+struct Text {
+  std::string text;
+  Color color{0.357f, 0.227f, 0.161f, 1}; // espresso
+  float size = 32;
+  Align align = Align::Center;
+};
+
+// A click event bound by name to one parameterless operation of a controller
+// of the scene (AddDigit also gets `arg`). `doubleOp` is the second event of
+// a double-tap button: raised when a tap follows the previous one on the same
+// button within `doubleInterval` game seconds.
+struct Button {
+  std::string op;
+  std::string arg;
+  std::string doubleOp;
+  float doubleInterval = 0.3f;
+  bool interactable = true;
+  double lastTap = -1e9; // game time of the previous tap, for the double tap
+};
+
+struct Toggle {
+  bool isOn = false;
+  ObjId group = kNoObj;   // the object holding the ToggleGroup
+  ObjId graphic = kNoObj; // shown while the toggle is on (the selected look)
+};
+
+struct ToggleGroup {
+  bool allowSwitchOff = false;
+};
+
+struct Slider {
+  float min = 0, max = 1, value = 0;
+  Color track{0.784f, 0.635f, 0.486f, 1}; // latte
+  Color fill{0.561f, 0.757f, 0.663f, 1};  // mint
+};
+
+struct SoundSource {
+  std::string clip; // asset name under data/sounds, without ".wav"
+  bool mute = false;
+};
+
+// A behaviour attached by name; its fields are handed to the behaviour's
+// factory, which must accept every one of them.
+struct BehaviourSpec {
+  std::string name;
+  nlohmann::json fields = nlohmann::json::object();
+};
+
+struct Object {
+  std::string name;
+  ObjId parent = kNoObj;
+  std::vector<ObjId> children;
+
+  bool active = true; // its own shown state
+  Vec3 pos;
+  Vec3 scale{1, 1, 1};
+  float angle = 0; // degrees about the screen's normal, counter-clockwise
+  Vec2 size;       // its rectangle, centred on its position
+
+  bool blocks = false; // an overlay: takes taps and lets none through
+  bool saved = false;  // kept by the scene-state save
+
+  std::optional<Image> image;
+  std::optional<Text> text;
+  std::optional<Button> button;
+  std::optional<Toggle> toggle;
+  std::optional<ToggleGroup> toggleGroup;
+  std::optional<Slider> slider;
+  std::optional<Color> spriteColor;
+  std::vector<std::string> clips; // the animator: clips this object can play
+  std::vector<SoundSource> sounds;
+  std::vector<BehaviourSpec> behaviours;
+
+  std::string file; // the scene file it came from, for messages
+};
+
+struct WorldTransform {
+  Vec2 pos;
+  Vec2 scale{1, 1};
+  float angle = 0;
+};
+
+class Scene {
+public:
+  std::string name;
+  std::vector<Object> objects; // objects[0] is the canvas root
+  std::map<std::string, Clip> clipLibrary;
+
+  Scene();
+
+  ObjId add(Object obj, ObjId parent);
+  void reindex();
+
+  // An object by its unique name or by its path "A/B/C" from the root.
+  // kNoObj when absent, or when a bare name is not unique.
+  ObjId find(std::string_view nameOrPath) const;
+  // How many objects carry this name.
+  int count(std::string_view name) const;
+  ObjId findChild(ObjId parent, std::string_view relativePath) const;
+
+  Object& at(ObjId id) { return objects.at(static_cast<size_t>(id)); }
+  const Object& at(ObjId id) const { return objects.at(static_cast<size_t>(id)); }
+
+  // Shown in the scene: itself and all its parents shown.
+  bool shownInScene(ObjId id) const;
+  WorldTransform world(ObjId id) const;
+  void setWorldPos(ObjId id, Vec2 worldPos);
+  std::string path(ObjId id) const;
+
+  // Depth-first, parents before children, earlier siblings first: the order
+  // of drawing (later is on top).
+  template <class F> void walk(F&& visit, ObjId from = 0) const {
+    visit(from);
+    for (ObjId c : at(from).children) walk(visit, c);
+  }
+
+private:
+  std::unordered_map<std::string, std::vector<ObjId>> byName_;
+};
+
+} // namespace engine

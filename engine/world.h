@@ -1,0 +1,128 @@
+#pragma once
+// The running state of one scene: its objects, its controllers, their timed
+// sequences, the playing clips and tweens, and the progress keys. A World is
+// a value: copying it copies all of that (controllers are cloned), which is
+// how the play-script driver probes routes without changing anything.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/controller.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+
+namespace engine {
+
+// What a world asks of the app around it (the scene manager and the save).
+class Host {
+public:
+  virtual ~Host() = default;
+  virtual void requestScene(const std::string& name) = 0;
+  virtual void saveNow() = 0;
+  virtual void deleteSaveFile() = 0;
+};
+
+struct TimedSequence {
+  int controller = 0;           // index into World::controllers
+  Steps steps;                  // the rows still to run, the first after the wait
+  size_t next = 0;              // the step to run when resumed
+  double resumeAt = 0;          // game time
+  std::string name;             // for StopSequence and the state print
+};
+
+struct PlayingClip {
+  ObjId object = kNoObj;
+  std::string clip;
+  double time = 0;
+};
+
+struct Tween {
+  ObjId slider = kNoObj;
+  float from = 0, to = 0;
+  double duration = 0, elapsed = 0;
+};
+
+class World {
+public:
+  static constexpr double kFixedStep = 0.02;
+
+  World() = default;
+  World(const World& other);
+  World& operator=(const World& other);
+  World(World&& other) noexcept;
+  World& operator=(World&& other) noexcept;
+
+  Scene scene;
+  std::vector<std::unique_ptr<Controller>> controllers;
+  std::vector<TimedSequence> sequences;
+  std::vector<PlayingClip> clips;
+  std::vector<Tween> tweens;
+  std::map<std::string, bool> keys; // the progress keys, as the store holds them
+  double time = 0;                  // game seconds since the scene started
+  double appTime = 0;               // game seconds since the app started
+  double fixedAccumulator = 0;
+  bool started = false;
+
+  Services services;
+  Host* host = nullptr; // none in copies used for probing
+
+  // Start-up of every controller, in scene order.
+  void start();
+  // One frame of dt game seconds: clips, timed sequences, controllers'
+  // frame steps, fixed physics steps, tweens.
+  void tick(double dt);
+  // A tap at a point of the 720 x 1280 screen (origin top left).
+  // Returns the object that took it, or kNoObj.
+  ObjId tap(Vec2 screenPx);
+  void drag(Vec2 screenPx);
+  // The topmost shown object that takes taps at this screen point.
+  ObjId hit(Vec2 screenPx) const;
+  // Presses a button's ordinary click (and its double click, when due).
+  void click(ObjId button);
+
+  // Runs an operation by name on the controller that offers it.
+  bool invoke(const std::string& op, const std::string& arg = "");
+  // The controller offering `op`, or -1.
+  int controllerFor(const std::string& op) const;
+
+  // Runs rows of controller `c` from `from` on; a wait leaves the rest as a
+  // timed sequence.
+  void run(int c, const Steps& steps, size_t from = 0, const std::string& name = "");
+  void startSequence(int c, const std::string& name);
+  void stopSequence(int c, const std::string& name);
+  int indexOf(const Controller* c) const;
+
+  // Effects, used by controllers and by the steps.
+  void setShown(ObjId id, bool shown);
+  void playClip(ObjId id, const std::string& clip);
+  void playSound(ObjId owner, int element, const std::string& channel);
+  // Turns a toggle on; the others of its group go off.
+  void selectToggle(ObjId id);
+  void setToggle(ObjId id, bool isOn);
+  void markDone(const std::string& key);
+  bool isDone(const std::string& key) const;
+  void startTween(ObjId slider, float to, double duration);
+  void info(const std::string& line);
+  void error(const std::string& line);
+
+  // No timed sequence waiting and no clip that shows or hides objects playing
+  // (looping decoration aside): a state the save may hold.
+  bool quiet() const;
+
+  static Vec2 screenToWorld(Vec2 screenPx) { return {screenPx.x - kCanvasWidth / 2, kCanvasHeight / 2 - screenPx.y}; }
+  static Vec2 worldToScreen(Vec2 w) { return {w.x + kCanvasWidth / 2, kCanvasHeight / 2 - w.y}; }
+  // Whether a shown object's rectangle holds the world point.
+  bool contains(ObjId id, Vec2 worldPt) const;
+  bool takesTaps(ObjId id) const;
+  // Points every controller at this world (after a copy or a move).
+  void rebind();
+
+private:
+  void applyClip(const PlayingClip& pc, const Clip& clip, double t);
+  void advanceClips(double dt);
+  void runDueSequences();
+};
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// The controller of the game scene KALDERUNE: every button of the café and
+// the rooms behind it binds to one of its operations. Its own state (dial
+// values, sequence step flags, the typed telephone number) starts afresh at
+// every start of the scene; everything that lasts is a progress key or a
+// saved scene object.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/controller.h"
+#include "game/core/progress_store.h"
+#include "game/locks/dial_arrays.h"
+
+namespace game {
+
+// The sound channels, in declaration order.
+enum Channel {
+  Locked,
+  Click,
+  Item,
+  Unlock,
+  Door,
+  Slide,
+  Acc,
+  Paper,
+  Cabi,
+  Drop,
+  Bite1,
+  Water,
+  Gulp,
+  Cloth,
+  Lever,
+  Soft,
+  Cutlery,
+  Phone,
+  Phonemove,
+  Ring,
+  Stair,
+  kChannelCount
+};
+
+const char* channelName(Channel c);
+
+class GameManager : public engine::ControllerBase<GameManager> {
+public:
+  static constexpr const char* kClass = "GameManager";
+  const char* className() const override { return kClass; }
+  const engine::OperationTable& operations() const override;
+  std::vector<std::string> requiredNames() const override;
+  void validate(const engine::Scene& scene, std::vector<std::string>& problems) const override;
+
+  void start() override;
+  void frame() override;
+  void playChannel(int channel) override;
+  std::string channelName(int channel) const override;
+
+  // Steps that the operation tables call.
+  void flipMute();     // every channel's mute state becomes its opposite
+  void bindChannels(); // sound source elements 0..20 to the channels
+
+  ProgressStore store() const { return ProgressStore(*world); }
+
+  // Transient state, public for the play-script state print and the tests.
+  std::array<std::vector<int>, kDialArrayCount> numbers;
+  std::array<bool, 8> step{};   // fruit sequence
+  std::array<bool, 9> fstep{};  // face art
+  std::array<bool, 7> ds{};     // decor lock
+  std::array<bool, 6> bs{};     // switch sequence
+  std::array<bool, 16> wcs{};   // washroom lock's turning sequence
+  std::array<bool, 6> ss{};     // knock sequence
+  bool wciszero = false;
+  bool cuptinoset = false, pillowset2 = false, pillowset3 = false, roll1set = false, roll3set = false,
+       shadeset = false;
+  std::string codeText1Value;
+
+private:
+  // Sound source element bound to each channel at start-up (-1: unbound).
+  std::array<int, kChannelCount> channelElement_ = [] {
+    std::array<int, kChannelCount> a{};
+    a.fill(-1);
+    return a;
+  }();
+};
+
+} // namespace game

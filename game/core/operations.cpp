@@ -1,0 +1,22 @@
+#include "game/core/operations.h"
+
+namespace game {
+namespace {
+
+template <class T> void append(std::vector<T>& to, std::vector<T> from) {
+  for (T& x : from) to.push_back(std::move(x));
+}
+
+} // namespace
+
+std::vector<engine::Operation> allOperations() {
+  std::vector<engine::Operation> ops;
+  append(ops, soundOperations());
+  return ops;
+}
+
+std::unordered_map<std::string, engine::Steps> allSequences() { return {}; }
+
+std::vector<std::string> allRequiredNames() { return {"openPanel", "birdmemo_item", "mutebtn", "unmutebtn"}; }
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The game scene's operations, gathered from the units that own them: the
+// core (start-up, sound, inventory, hint book, telephone), the locks and one
+// unit per area of the café.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/controller.h"
+
+namespace game {
+
+// Each unit contributes its rows and the object names its functions use.
+std::vector<engine::Operation> soundOperations();
+
+std::vector<engine::Operation> allOperations();
+std::unordered_map<std::string, engine::Steps> allSequences();
+std::vector<std::string> allRequiredNames();
+
+} // namespace game

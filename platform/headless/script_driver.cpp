@@ -1,0 +1,563 @@
+#include "platform/headless/script_driver.h"
+
+#include <cmath>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "engine/app.h"
+#include "platform/common/app_log.h"
+
+namespace platform {
+namespace {
+
+using engine::ObjId;
+using engine::kNoObj;
+
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> tokenize(const std::string& line) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    std::string word;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+          word += line[i + 1];
+          i += 2;
+        } else if (line[i] == '"') {
+          ++i;
+          closed = true;
+          break;
+        } else {
+          word += line[i++];
+        }
+      }
+      if (!closed) throw Failure("a quoted text is not closed");
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+    }
+    out.push_back(word);
+  }
+  return out;
+}
+
+float number(const std::string& s) {
+  try {
+    size_t used = 0;
+    const float v = std::stof(s, &used);
+    if (used != s.size()) throw Failure("not a number: " + s);
+    return v;
+  } catch (const std::logic_error&) {
+    throw Failure("not a number: " + s);
+  }
+}
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Moves that `reach` may take: walking between views, never acting on a
+// thing or leaving the scene.
+bool isMove(const std::string& op) {
+  static const std::set<std::string> notMoves = {"Pushtomato",   "Pushtoner",   "Pushtoner2", "Pushtoright",
+                                                 "Pushtoleft",   "Pushtolast",  "PushtoWallroom3"};
+  if (notMoves.count(op)) return false;
+  if (startsWith(op, "Pushtogb") || startsWith(op, "Pushtohint")) return false;
+  return startsWith(op, "Pushto") || startsWith(op, "PushBackto") || startsWith(op, "Pushbackto");
+}
+
+class Driver {
+public:
+  Driver(const ScriptOptions& o, const engine::AssetPaths& assets, const engine::Registry& registry,
+         const ShotFunction& shot)
+      : opts_(o), assets_(assets), registry_(registry), shot_(shot) {
+    device_.setLanguage(o.language);
+    device_.setOnline(o.online);
+    currentScene_ = o.scene;
+  }
+
+  ~Driver() {
+    if (!ownedDir_.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(ownedDir_, ec);
+    }
+  }
+
+  int run() {
+    std::ifstream in(opts_.script);
+    if (!in) {
+      std::cerr << opts_.script.string() << ": cannot read the script\n";
+      return 2;
+    }
+    setUpDataDir();
+    std::string line;
+    int number = 0;
+    try {
+      while (std::getline(in, line)) {
+        ++number;
+        lineNo_ = number;
+        std::vector<std::string> words;
+        words = tokenize(line);
+        if (words.empty()) continue;
+        command(words);
+      }
+      ensureApp();
+      if (!opts_.screenshot.empty()) shot(opts_.screenshot);
+      app_->quit();
+    } catch (const Failure& f) {
+      std::cerr << opts_.script.string() << ":" << lineNo_ << ": " << f.what() << "\n";
+      return 1;
+    }
+    return 0;
+  }
+
+private:
+  ScriptOptions opts_;
+  engine::AssetPaths assets_;
+  const engine::Registry& registry_;
+  ShotFunction shot_;
+  engine::SettableDevice device_;
+  engine::NullAudio audio_;
+  engine::Recorder recorder_;
+  std::unique_ptr<AppLog> log_;
+  std::unique_ptr<engine::SaveFile> saveFile_;
+  std::unique_ptr<engine::App> app_;
+  std::filesystem::path dataDir_, ownedDir_;
+  std::string currentScene_;
+  int lineNo_ = 0;
+  size_t logCursor_ = 0, soundCursor_ = 0, clipCursor_ = 0;
+
+  void setUpDataDir() {
+    if (!opts_.dataDir.empty()) {
+      dataDir_ = opts_.dataDir;
+    } else {
+      std::string tmpl = (std::filesystem::temp_directory_path() / "cafe-escape-XXXXXX").string();
+      if (!mkdtemp(tmpl.data())) throw Failure("cannot make a temporary data folder");
+      dataDir_ = ownedDir_ = tmpl;
+    }
+    log_ = std::make_unique<AppLog>(dataDir_ / "cafe-escape.log", opts_.verbose);
+  }
+
+  void launch() {
+    saveFile_ = std::make_unique<engine::SaveFile>(dataDir_, *log_);
+    engine::Services services;
+    services.log = log_.get();
+    services.audio = &audio_;
+    services.device = &device_;
+    services.recorder = &recorder_;
+    app_ = std::make_unique<engine::App>(assets_, registry_, services, *saveFile_);
+    if (!app_->launch(currentScene_)) {
+      std::string all;
+      for (const std::string& e : app_->errors()) all += "\n  " + e;
+      app_.reset();
+      throw Failure("the scene " + currentScene_ + " does not load:" + all);
+    }
+  }
+
+  void ensureApp() {
+    if (!app_) launch();
+  }
+
+  engine::World& world() {
+    ensureApp();
+    return app_->world();
+  }
+
+  void need(const std::vector<std::string>& w, size_t min, size_t max, const char* usage) {
+    if (w.size() < min || w.size() > max) throw Failure(std::string("usage: ") + usage);
+  }
+
+  ObjId object(const std::string& name) {
+    const engine::Scene& s = world().scene;
+    const ObjId id = s.find(name);
+    if (id != kNoObj) return id;
+    if (name.find('/') == std::string::npos && s.count(name) > 1)
+      throw Failure("the name " + name + " is not unique; give its path A/B/C");
+    throw Failure("no object " + name + " in " + s.name);
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) app_->frame();
+  }
+
+  static int framesFor(float seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
+
+  static engine::Vec2 centre(const engine::World& w, ObjId id) {
+    return engine::World::worldToScreen(w.scene.world(id).pos);
+  }
+
+  // Why a button bound to `op` cannot be pressed now ("" if it can), and where.
+  struct Pressable {
+    ObjId button = kNoObj;
+    bool isDouble = false;
+    std::string why;
+  };
+
+  static Pressable findPressable(const engine::World& w, const std::string& op, const std::string* arg) {
+    Pressable best;
+    std::string reasons;
+    bool any = false;
+    for (size_t i = 1; i < w.scene.objects.size(); ++i) {
+      const engine::Object& o = w.scene.objects[i];
+      if (!o.button) continue;
+      const bool single = o.button->op == op, dbl = o.button->doubleOp == op;
+      if (!single && !dbl) continue;
+      if (arg && o.button->arg != *arg) continue;
+      any = true;
+      const ObjId id = static_cast<ObjId>(i);
+      const std::string path = w.scene.path(id);
+      if (!w.scene.shownInScene(id)) {
+        reasons += "\n  " + path + " is hidden";
+        continue;
+      }
+      if (!o.button->interactable) {
+        reasons += "\n  " + path + " is not interactable";
+        continue;
+      }
+      const engine::Vec2 c = centre(w, id);
+      if (c.x < 0 || c.y < 0 || c.x > engine::kCanvasWidth || c.y > engine::kCanvasHeight) {
+        reasons += "\n  " + path + " is off the screen";
+        continue;
+      }
+      const ObjId top = w.hit(c);
+      if (top != id) {
+        reasons += "\n  " + path + " is covered by " + (top == kNoObj ? "nothing?" : w.scene.path(top));
+        continue;
+      }
+      // The topmost one that can be pressed.
+      best.button = id;
+      best.isDouble = dbl && !single;
+    }
+    if (best.button == kNoObj)
+      best.why = any ? "no button bound to " + op + " can be tapped now:" + reasons
+                     : "no button is bound to " + op + (arg ? " with " + *arg : "");
+    return best;
+  }
+
+  void pressOn(engine::App& app, ObjId button, bool isDouble) {
+    const engine::Vec2 c = centre(app.world(), button);
+    app.tap(c);
+    if (isDouble) {
+      for (int i = 0; i < 6; ++i) app.frame();
+      app.tap(c);
+    }
+  }
+
+  void press(const std::string& op, const std::string* arg) {
+    const Pressable p = findPressable(world(), op, arg);
+    if (p.button == kNoObj) throw Failure(p.why);
+    pressOn(*app_, p.button, p.isDouble);
+  }
+
+  // Lets a world run until it is quiet (a move's clip or sequence done).
+  static int settle(engine::World& w) {
+    int n = 0;
+    while (!w.quiet() && n < 60 * 30) {
+      w.tick(engine::App::kFrame);
+      ++n;
+    }
+    return n;
+  }
+
+  static std::vector<bool> signature(const engine::World& w) {
+    std::vector<bool> sig;
+    sig.reserve(w.scene.objects.size());
+    for (const engine::Object& o : w.scene.objects) sig.push_back(o.active);
+    return sig;
+  }
+
+  // The shortest route of moves to where `op` can be pressed, probed on
+  // copies of the world.
+  void reach(const std::string& op, const std::string* arg) {
+    if (findPressable(world(), op, arg).button != kNoObj) {
+      press(op, arg);
+      return;
+    }
+    struct Node {
+      engine::World world;
+      std::vector<std::string> route; // the move operations taken
+    };
+    engine::NullLog quietLog;
+    engine::World start = world();
+    start.services = engine::Services{nullptr, &quietLog, nullptr, &device_};
+    start.host = nullptr;
+    settle(start);
+    std::deque<Node> queue;
+    std::set<std::vector<bool>> seen{signature(start)};
+    queue.push_back({std::move(start), {}});
+    size_t explored = 0;
+    while (!queue.empty() && explored < 4000) {
+      Node node = std::move(queue.front());
+      queue.pop_front();
+      ++explored;
+      // Every move a player could tap from here.
+      std::vector<std::pair<std::string, ObjId>> moves;
+      for (size_t i = 1; i < node.world.scene.objects.size(); ++i) {
+        const engine::Object& o = node.world.scene.objects[i];
+        if (!o.button || !isMove(o.button->op)) continue;
+        const Pressable p = findPressable(node.world, o.button->op, &o.button->arg);
+        if (p.button == static_cast<ObjId>(i)) moves.push_back({o.button->op, p.button});
+      }
+      for (const auto& [moveOp, button] : moves) {
+        Node next{node.world, node.route};
+        next.world.rebind();
+        next.world.tap(centre(next.world, button));
+        settle(next.world);
+        next.route.push_back(moveOp);
+        if (!seen.insert(signature(next.world)).second) continue;
+        if (findPressable(next.world, op, arg).button != kNoObj) {
+          for (const std::string& m : next.route) {
+            press(m, nullptr);
+            settleApp();
+          }
+          press(op, arg);
+          return;
+        }
+        queue.push_back(std::move(next));
+      }
+    }
+    throw Failure("no route of moves leads to a button bound to " + op + " that can be tapped:" +
+                  findPressable(world(), op, arg).why.substr(findPressable(world(), op, arg).why.find(':') + 1));
+  }
+
+  void settleApp() {
+    int n = 0;
+    while (!app_->world().quiet() && n < 60 * 30) {
+      app_->frame();
+      ++n;
+    }
+  }
+
+  void shot(const std::filesystem::path& file) {
+    if (!shot_) throw Failure("this build cannot draw screenshots");
+    std::string error;
+    if (!shot_(world().scene, file, error)) throw Failure("screenshot failed: " + error);
+  }
+
+  void expectLog(const std::string& text, bool prefix, bool present) {
+    const auto& lines = log_->lines.lines;
+    for (size_t i = logCursor_; i < lines.size(); ++i) {
+      const bool match = prefix ? startsWith(lines[i].text, text) : lines[i].text == text;
+      if (!match) continue;
+      if (!present) throw Failure("the log has the line \"" + lines[i].text + "\"");
+      logCursor_ = i + 1;
+      return;
+    }
+    if (present) {
+      std::string tail;
+      for (size_t i = logCursor_ > 3 ? logCursor_ - 3 : 0; i < lines.size() && i < logCursor_ + 8; ++i)
+        tail += "\n  " + lines[i].text;
+      throw Failure("no log line " + std::string(prefix ? "starting with " : "") + "\"" + text +
+                    "\" since the last matched one; the lines there:" + tail);
+    }
+  }
+
+  void expectSound(const std::string& channel, bool present) {
+    const auto& s = recorder_.sounds;
+    for (size_t i = soundCursor_; i < s.size(); ++i)
+      if (s[i].channel == channel) {
+        if (!present) throw Failure("the sound " + channel + " played");
+        soundCursor_ = i + 1;
+        return;
+      }
+    if (present) throw Failure("the sound " + channel + " did not play since the last matched sound");
+  }
+
+  void expectClip(const std::string& object, const std::string& clip) {
+    const auto& c = recorder_.clips;
+    for (size_t i = clipCursor_; i < c.size(); ++i)
+      if (c[i].object == object && c[i].clip == clip) {
+        clipCursor_ = i + 1;
+        return;
+      }
+    throw Failure("the clip " + clip + " did not start on " + object + " since the last matched clip");
+  }
+
+  void expectVec(const std::vector<std::string>& w, const engine::Vec3& v, const char* what) {
+    const engine::Vec3 want{number(w[3]), number(w[4]), number(w[5])};
+    auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    if (!near(v.x, want.x) || !near(v.y, want.y) || !near(v.z, want.z)) {
+      std::ostringstream m;
+      m << w[2] << " has " << what << " (" << v.x << ", " << v.y << ", " << v.z << ")";
+      throw Failure(m.str());
+    }
+  }
+
+  void expect(const std::vector<std::string>& w) {
+    need(w, 2, 6, "expect WHAT ...");
+    const std::string& what = w[1];
+    auto arg = [&](size_t i) -> const std::string& {
+      if (w.size() <= i) throw Failure("expect " + what + ": missing an argument");
+      return w[i];
+    };
+    if (what == "shown" || what == "hidden") {
+      const ObjId id = object(arg(2));
+      const bool s = world().scene.shownInScene(id);
+      if (s != (what == "shown")) throw Failure(arg(2) + " is " + (s ? "shown" : "hidden") + " in the scene");
+    } else if (what == "on" || what == "off") {
+      const ObjId id = object(arg(2));
+      const bool s = world().scene.at(id).active;
+      if (s != (what == "on")) throw Failure(arg(2) + " is " + (s ? "on" : "off"));
+    } else if (what == "key" || what == "nokey") {
+      const bool has = world().isDone(arg(2));
+      if (has != (what == "key")) throw Failure("the key " + arg(2) + (has ? " is present" : " is absent"));
+    } else if (what == "log" || what == "nolog" || what == "logstart") {
+      ensureApp();
+      expectLog(arg(2), what == "logstart", what != "nolog");
+    } else if (what == "sound" || what == "nosound") {
+      ensureApp();
+      expectSound(arg(2), what == "sound");
+    } else if (what == "clip") {
+      ensureApp();
+      expectClip(arg(2), arg(3));
+    } else if (what == "scene") {
+      if (world().scene.name != arg(2)) throw Failure("the scene is " + world().scene.name);
+    } else if (what == "text") {
+      const engine::Object& o = world().scene.at(object(arg(2)));
+      if (!o.text) throw Failure(arg(2) + " has no text");
+      if (o.text->text != arg(3)) throw Failure(arg(2) + " reads \"" + o.text->text + "\"");
+    } else if (what == "pos" || what == "scale") {
+      need(w, 6, 6, "expect pos|scale NAME X Y Z");
+      const engine::Object& o = world().scene.at(object(arg(2)));
+      expectVec(w, what == "pos" ? o.pos : o.scale, what.c_str());
+    } else if (what == "angle") {
+      const engine::Object& o = world().scene.at(object(arg(2)));
+      if (std::abs(o.angle - number(arg(3))) > 1e-3f)
+        throw Failure(arg(2) + " has the angle " + std::to_string(o.angle));
+    } else if (what == "muted" || what == "unmuted") {
+      // expect muted NAME INDEX: a sound source's mute state
+      const engine::Object& o = world().scene.at(object(arg(2)));
+      const size_t i = static_cast<size_t>(number(arg(3)));
+      if (i >= o.sounds.size()) throw Failure(arg(2) + " has no sound source " + arg(3));
+      if (o.sounds[i].mute != (what == "muted"))
+        throw Failure(arg(2) + " sound " + arg(3) + " is " + (o.sounds[i].mute ? "muted" : "not muted"));
+    } else {
+      throw Failure("unknown expectation " + what);
+    }
+  }
+
+  void printState() {
+    const engine::World& w = world();
+    std::cout << "scene " << w.scene.name << "\nviews:";
+    for (size_t i = 1; i < w.scene.objects.size(); ++i) {
+      const engine::Object& o = w.scene.objects[i];
+      if (startsWith(o.name, "Room") && w.scene.shownInScene(static_cast<ObjId>(i))) std::cout << ' ' << o.name;
+    }
+    std::cout << "\nitems:";
+    for (size_t i = 1; i < w.scene.objects.size(); ++i) {
+      const engine::Object& o = w.scene.objects[i];
+      const std::string& n = o.name;
+      if (n.size() > 5 && n.compare(n.size() - 5, 5, "_item") == 0 && w.scene.shownInScene(static_cast<ObjId>(i)))
+        std::cout << ' ' << n << (o.toggle && o.toggle->isOn ? "*" : "");
+    }
+    std::cout << "\nkeys:";
+    for (const auto& [k, v] : w.keys) std::cout << ' ' << k;
+    std::cout << "\nsequences: " << w.sequences.size() << "\n";
+  }
+
+  void command(const std::vector<std::string>& w) {
+    const std::string& c = w[0];
+    if (c == "scene") {
+      need(w, 2, 2, "scene NAME");
+      if (app_) app_->quit();
+      app_.reset();
+      currentScene_ = w[1];
+      launch();
+    } else if (c == "press" || c == "reach") {
+      need(w, 2, 3, "press|reach OP [ARG]");
+      const std::string* arg = w.size() == 3 ? &w[2] : nullptr;
+      if (c == "press") press(w[1], arg);
+      else reach(w[1], arg);
+    } else if (c == "doubletap") {
+      need(w, 2, 2, "doubletap OP");
+      const Pressable p = findPressable(world(), w[1], nullptr);
+      if (p.button == kNoObj) throw Failure(p.why);
+      pressOn(*app_, p.button, true);
+    } else if (c == "tap") {
+      need(w, 3, 3, "tap X Y");
+      ensureApp();
+      app_->tap({number(w[1]), number(w[2])});
+    } else if (c == "drag") {
+      need(w, 5, 5, "drag X1 Y1 X2 Y2");
+      ensureApp();
+      const float x1 = number(w[1]), y1 = number(w[2]), x2 = number(w[3]), y2 = number(w[4]);
+      for (int i = 0; i <= 10; ++i) {
+        const float u = static_cast<float>(i) / 10.0f;
+        app_->drag({x1 + (x2 - x1) * u, y1 + (y2 - y1) * u});
+        app_->frame();
+      }
+    } else if (c == "wait") {
+      need(w, 2, 2, "wait SECONDS");
+      ensureApp();
+      frames(framesFor(number(w[1])));
+    } else if (c == "frames") {
+      need(w, 2, 2, "frames N");
+      ensureApp();
+      frames(static_cast<int>(number(w[1])));
+    } else if (c == "expect") {
+      expect(w);
+    } else if (c == "set") {
+      need(w, 3, 3, "set lang ja|en | set online yes|no");
+      if (w[1] == "lang" && (w[2] == "ja" || w[2] == "en"))
+        device_.setLanguage(w[2] == "ja" ? engine::Language::Japanese : engine::Language::Other);
+      else if (w[1] == "online" && (w[2] == "yes" || w[2] == "no"))
+        device_.setOnline(w[2] == "yes");
+      else
+        throw Failure("usage: set lang ja|en | set online yes|no");
+    } else if (c == "restart") {
+      ensureApp();
+      app_->quit();
+      app_.reset();
+      launch();
+    } else if (c == "kill") {
+      ensureApp();
+      app_.reset(); // nothing more is written
+      launch();
+    } else if (c == "call") {
+      need(w, 2, 3, "call OP [ARG]");
+      ensureApp();
+      if (!app_->call(w[1], w.size() == 3 ? w[2] : "")) throw Failure("no controller offers " + w[1]);
+    } else if (c == "mark") {
+      need(w, 2, 2, "mark KEY");
+      world().markDone(w[1]);
+      app_->settle();
+    } else if (c == "show" || c == "hide") {
+      need(w, 2, 2, "show|hide NAME");
+      world().setShown(object(w[1]), c == "show");
+      app_->settle();
+    } else if (c == "shot") {
+      need(w, 2, 2, "shot FILE");
+      shot(w[1]);
+    } else if (c == "state") {
+      printState();
+    } else {
+      throw Failure("unknown command " + c);
+    }
+  }
+};
+
+} // namespace
+
+int runScript(const ScriptOptions& options, const engine::AssetPaths& assets, const engine::Registry& registry,
+              const ShotFunction& shot) {
+  Driver driver(options, assets, registry, shot);
+  return driver.run();
+}
+
+} // namespace platform

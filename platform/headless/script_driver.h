@@ -1,0 +1,35 @@
+#pragma once
+// Plays a play script against the app, headless, at a fixed 60 frames a
+// second. A play script is the player's-eye test of the game: it presses
+// the buttons a player can reach and checks what the game shows, logs,
+// plays and keeps.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/controller.h"
+#include "engine/loader.h"
+#include "engine/services.h"
+
+namespace platform {
+
+struct ScriptOptions {
+  std::filesystem::path script;
+  std::filesystem::path dataDir; // empty: a fresh temporary folder
+  std::string scene = "TitleScene";
+  engine::Language language = engine::Language::Other;
+  bool online = true;
+  std::filesystem::path screenshot; // the final frame, when set
+  bool verbose = false;
+};
+
+// Renders a scene to a PNG file; set by the back-end that can draw.
+using ShotFunction =
+    std::function<bool(const engine::Scene&, const std::filesystem::path&, std::string& error)>;
+
+// Returns the process exit code: 0 when every line passed, 1 at the first
+// failing line (its number and the reason are printed), 2 for bad usage.
+int runScript(const ScriptOptions& options, const engine::AssetPaths& assets, const engine::Registry& registry,
+              const ShotFunction& shot);
+
+} // namespace platform

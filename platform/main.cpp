@@ -1,0 +1,140 @@
+// cafe-escape: the game in a window, a play script headless, or a check of
+// the scene data.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "engine/app.h"
+#include "engine/loader.h"
+#include "game/register.h"
+#include "platform/common/app_log.h"
+#include "platform/common/settings.h"
+#include "platform/headless/script_driver.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/window.h"
+
+#ifndef CAFE_DATA_DIR
+#define CAFE_DATA_DIR "data"
+#endif
+
+namespace {
+
+const char* kUsage = R"(usage:
+  cafe-escape [--scene NAME] [--data-dir DIR] [--lang ja|en] [--offline]
+      play in a window (starts on TitleScene)
+  cafe-escape --headless --script FILE [--data-dir DIR] [--scene NAME] [--lang ja|en]
+              [--offline] [--screenshot OUT.png] [--verbose]
+      run a play script at 60 frames a second; exit 0 when it passes, 1 with
+      the failing line otherwise. Without --data-dir a fresh temporary folder
+      holds the save.
+  cafe-escape check
+      validate the scene data of every scene
+common options:
+  --assets DIR   the game's data folder (scenes, art, sounds)
+)";
+
+int check(const engine::AssetPaths& assets, const engine::Registry& registry) {
+  const std::vector<std::string> scenes = engine::sceneNames(assets);
+  if (scenes.empty()) {
+    std::cerr << "no scenes under " << assets.scenes().string() << "\n";
+    return 1;
+  }
+  int problems = 0;
+  for (const std::string& name : scenes) {
+    const engine::LoadResult r = engine::loadScene(name, assets, registry);
+    for (const std::string& e : r.errors) std::cout << e << "\n";
+    problems += static_cast<int>(r.errors.size());
+    std::cout << name << ": " << (r.ok() ? "ok" : std::to_string(r.errors.size()) + " problem(s)") << " ("
+              << r.world.scene.objects.size() - 1 << " objects, " << r.world.controllers.size()
+              << " controllers)\n";
+  }
+  return problems == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  engine::AssetPaths assets{CAFE_DATA_DIR};
+  platform::ScriptOptions script;
+  script.language = platform::systemLanguage();
+  bool headless = false, doCheck = false, sceneGiven = false;
+  std::filesystem::path dataDir;
+
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << a << " needs a value\n" << kUsage;
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--headless") headless = true;
+    else if (a == "check") doCheck = true;
+    else if (a == "--script") script.script = value();
+    else if (a == "--data-dir") dataDir = value();
+    else if (a == "--scene") script.scene = value(), sceneGiven = true;
+    else if (a == "--screenshot") script.screenshot = value();
+    else if (a == "--offline") script.online = false;
+    else if (a == "--verbose") script.verbose = true;
+    else if (a == "--assets") assets.root = value();
+    else if (a == "--lang") {
+      const auto lang = platform::parseLanguage(value());
+      if (!lang) {
+        std::cerr << "--lang takes ja or en\n";
+        return 2;
+      }
+      script.language = *lang;
+    } else if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else {
+      std::cerr << "unknown argument " << a << "\n" << kUsage;
+      return 2;
+    }
+  }
+
+  engine::Registry registry;
+  game::registerBehaviours(registry);
+
+  if (doCheck) return check(assets, registry);
+
+  if (headless) {
+    if (script.script.empty()) {
+      std::cerr << "--headless needs --script FILE\n" << kUsage;
+      return 2;
+    }
+    script.dataDir = dataDir;
+    const std::filesystem::path root = assets.root;
+    platform::ShotFunction shot = [root](const engine::Scene& scene, const std::filesystem::path& file,
+                                         std::string& error) {
+      return platform::renderToPng(scene, root, file.string(), error);
+    };
+    return platform::runScript(script, assets, registry, shot);
+  }
+
+  // The window.
+  if (dataDir.empty()) dataDir = platform::defaultDataFolder();
+  platform::AppLog log(dataDir / "cafe-escape.log", true);
+  engine::SettableDevice device;
+  device.setLanguage(script.language);
+  device.setOnline(script.online);
+  platform::SdlAudio audio(assets.root, log);
+  engine::SaveFile saveFile(dataDir, log);
+  engine::Services services;
+  services.log = &log;
+  services.audio = &audio;
+  services.device = &device;
+  engine::App app(assets, registry, services, saveFile);
+  if (!app.launch(sceneGiven ? script.scene : "TitleScene")) {
+    std::cerr << "the scene does not load; run `cafe-escape check`\n";
+    return 1;
+  }
+  platform::WindowOptions opts;
+  opts.assetsRoot = assets.root;
+  opts.log = &log;
+  opts.device = &device;
+  opts.title = "cafe-escape";
+  return platform::runWindow(app, opts);
+}

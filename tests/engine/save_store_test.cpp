@@ -1,0 +1,134 @@
+// The app keeps the latest quiet state of the game on disk: a game killed
+// halfway through a timed step continues from before that step.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/app.h"
+#include "test_scene.h"
+
+namespace {
+
+using namespace engine;
+
+class Serve : public ControllerBase<Serve> {
+public:
+  const char* className() const override { return "Serve"; }
+  const OperationTable& operations() const override {
+    static const OperationTable table({
+        op("Pushtake", {hide("cup"), show("cup_item"), mark("Gotcup")}),
+        op("Pushserve", {hide("cup_item"), mark("Gotserved"), wait(3), show("wall")}),
+        op("Pushleave", &Serve::leave),
+    });
+    return table;
+  }
+  void leave() {
+    world->host->requestScene("Other");
+    world->host->saveNow();
+  }
+};
+
+class SaveStoreTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    registry.add("Serve", [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Serve>(); });
+    data.write("scenes/Game/a.json", R"({"objects": [
+      {"name": "ctrl", "behaviours": [{"name": "Serve"}]},
+      {"name": "cup", "save": true},
+      {"name": "cup_item", "shown": false, "save": true},
+      {"name": "wall", "shown": false, "save": true},
+      {"name": "unsaved"}]})");
+    data.write("scenes/Other/a.json", R"({"objects": [{"name": "ctrl", "behaviours": [{"name": "Serve"}]},
+      {"name": "cup"}, {"name": "cup_item"}, {"name": "wall"}]})");
+    saveDir = data.root / "save";
+  }
+
+  std::unique_ptr<App> launch(const std::string& scene = "Game") {
+    file = std::make_unique<SaveFile>(saveDir, log);
+    Services s;
+    s.log = &log;
+    auto app = std::make_unique<App>(AssetPaths{data.root}, registry, s, *file);
+    EXPECT_TRUE(app->launch(scene));
+    return app;
+  }
+  bool shown(App& app, const char* name) { return app.world().scene.shownInScene(app.world().scene.find(name)); }
+
+  testing_support::TempData data;
+  Registry registry;
+  RecordingLog log;
+  std::filesystem::path saveDir;
+  std::unique_ptr<SaveFile> file;
+};
+
+TEST_F(SaveStoreTest, QuietChangesAreWrittenAtOnceAndComeBack) {
+  auto app = launch();
+  app->call("Pushtake");
+  app.reset(); // killed: nothing more is written
+  app = launch();
+  EXPECT_FALSE(shown(*app, "cup"));
+  EXPECT_TRUE(shown(*app, "cup_item"));
+  EXPECT_TRUE(app->world().isDone("Gotcup"));
+}
+
+TEST_F(SaveStoreTest, KillDuringATimedStepContinuesFromBeforeIt) {
+  auto app = launch();
+  app->call("Pushtake");
+  app->call("Pushserve");
+  for (int i = 0; i < 60; ++i) app->frame(); // one second of the three
+  app.reset();
+  app = launch();
+  EXPECT_TRUE(shown(*app, "cup_item")) << "the serve had not finished: its item is still held";
+  EXPECT_FALSE(app->world().isDone("Gotserved"));
+  EXPECT_FALSE(shown(*app, "wall"));
+  // And it can be done again to its end.
+  app->call("Pushserve");
+  for (int i = 0; i < 200; ++i) app->frame();
+  app.reset();
+  app = launch();
+  EXPECT_TRUE(shown(*app, "wall"));
+  EXPECT_TRUE(app->world().isDone("Gotserved"));
+}
+
+TEST_F(SaveStoreTest, QuitWritesTheLatestQuietState) {
+  auto app = launch();
+  app->call("Pushtake");
+  app->call("Pushserve");
+  app->quit(); // halfway through: the last quiet state goes to disk
+  app = launch();
+  EXPECT_TRUE(shown(*app, "cup_item"));
+  EXPECT_FALSE(app->world().isDone("Gotserved"));
+}
+
+TEST_F(SaveStoreTest, LeavingTheSceneKeepsBothScenesAndTheKeys) {
+  auto app = launch();
+  app->call("Pushtake");
+  app->call("Pushleave");
+  EXPECT_EQ(app->sceneName(), "Other");
+  EXPECT_TRUE(app->world().isDone("Gotcup"));
+  EXPECT_TRUE(shown(*app, "cup")) << "the other scene has no saved objects";
+  app.reset();
+  app = launch("Game");
+  EXPECT_FALSE(shown(*app, "cup"));
+}
+
+TEST_F(SaveStoreTest, NewGameDeletesTheSave) {
+  auto app = launch();
+  app->call("Pushtake");
+  app->deleteSaveFile();
+  EXPECT_FALSE(app->world().isDone("Gotcup"));
+  app.reset();
+  app = launch();
+  EXPECT_FALSE(app->world().isDone("Gotcup"));
+  EXPECT_TRUE(shown(*app, "cup"));
+}
+
+TEST_F(SaveStoreTest, NothingIsWrittenBeforeThereIsAnythingToKeep) {
+  data.write("scenes/Title/a.json", R"({"objects": [{"name": "ctrl", "behaviours": [{"name": "Serve"}]},
+      {"name": "cup"}, {"name": "cup_item"}, {"name": "wall"}]})");
+  auto app = launch("Title");
+  for (int i = 0; i < 10; ++i) app->frame();
+  app->quit();
+  EXPECT_FALSE(std::filesystem::exists(saveDir / "save.json"));
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// A small scene written to a temporary data folder, for the engine tests.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/controller.h"
+
+namespace testing_support {
+
+class TempData {
+public:
+  TempData() {
+    static int counter = 0;
+    root = std::filesystem::temp_directory_path() /
+           ("cafe-engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "art");
+    std::filesystem::create_directories(root / "sounds");
+    write("art/box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#C8A27C"/></svg>)");
+    write("sounds/click.wav", "RIFF");
+  }
+  ~TempData() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+  void write(const std::string& relative, const std::string& text) {
+    const auto p = root / relative;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+  }
+  std::filesystem::path root;
+};
+
+} // namespace testing_support

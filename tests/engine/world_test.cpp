@@ -1,0 +1,219 @@
+// The scene layer: taps, toggles, clips, timed sequences and world copies.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/loader.h"
+#include "engine/world.h"
+#include "test_scene.h"
+
+namespace {
+
+using namespace engine;
+
+// A controller with a few rows and a timed sequence, as the game writes them.
+class Probe : public ControllerBase<Probe> {
+public:
+  const char* className() const override { return "Probe"; }
+  const OperationTable& operations() const override {
+    static const OperationTable table(
+        {
+            op("Open", {hide("door1"), show("door2"), sound(0), mark("Gotdoor")}),
+            op("Count", &Probe::count),
+            opText("Type", &Probe::type),
+            op("Later", {hide("door1"), wait(2), show("door2"), mark("Gotlater")}),
+            op("Pulse", {playClip("lamp", "blink")}),
+            op("Both", {startSequence("twoSteps")}),
+        },
+        {{"twoSteps", {wait(1), logLine("one"), wait(1), logLine("two")}}});
+    return table;
+  }
+  void count() { ++presses; }
+  void type(const std::string& t) { typed += t; }
+  int presses = 0;
+  std::string typed;
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    registry.add("Probe", [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Probe>(); });
+    data.write("scenes/S/a.json", R"({
+      "clips": {
+        "blink": {"length": 1, "tracks": [
+          {"path": "", "prop": "shown", "keys": [[0, false], [0.5, true]]},
+          {"path": "bulb", "prop": "angle", "keys": [[0, 0], [1, 90]]}]},
+        "glow": {"length": 1, "loop": true, "tracks": [{"path": "", "prop": "alpha", "keys": [[0, 0], [1, 1]]}]}
+      },
+      "objects": [
+        {"name": "ctrl", "behaviours": [{"name": "Probe"}], "sounds": ["click"]},
+        {"name": "view", "size": [720, 960], "pos": [0, 88], "image": {"picture": "box"}, "children": [
+          {"name": "door1", "pos": [-100, 0], "size": [100, 200], "button": {"op": "Open"}},
+          {"name": "door2", "shown": false, "pos": [-100, 0], "size": [100, 200]},
+          {"name": "counter", "pos": [100, 0], "size": [100, 100], "button": {"op": "Count", "double": {"op": "Type"}}},
+          {"name": "key7", "pos": [200, 200], "size": [50, 50], "button": {"op": "Type", "arg": "7"}},
+          {"name": "lamp", "pos": [0, 300], "size": [50, 50], "clips": ["blink"], "children": [{"name": "bulb"}]}
+        ]},
+        {"name": "overlay", "blocks": true, "shown": false, "size": [720, 1280]},
+        {"name": "group", "toggleGroup": {}, "children": [
+          {"name": "a", "pos": [-300, -500], "size": [60, 60], "toggle": {"group": "group", "graphic": "mark"},
+           "children": [{"name": "mark", "size": [60, 60]}]},
+          {"name": "b", "pos": [-200, -500], "size": [60, 60], "toggle": {"group": "group", "on": true}}
+        ]}
+      ]})");
+    LoadResult r = loadScene("S", AssetPaths{data.root}, registry);
+    ASSERT_TRUE(r.ok()) << r.errors.front();
+    world = std::move(r.world);
+    world.services.log = &log;
+    world.services.recorder = &recorder;
+    world.start();
+  }
+
+  Vec2 screenOf(const std::string& name) { return World::worldToScreen(world.scene.world(world.scene.find(name)).pos); }
+  bool shown(const std::string& name) { return world.scene.shownInScene(world.scene.find(name)); }
+  Probe& probe() { return static_cast<Probe&>(*world.controllers[0]); }
+  void seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) world.tick(1.0 / 60);
+  }
+
+  testing_support::TempData data;
+  Registry registry;
+  World world;
+  RecordingLog log;
+  Recorder recorder;
+};
+
+TEST_F(WorldTest, TapRunsTheBoundRowsInOrder) {
+  EXPECT_EQ(world.tap(screenOf("door1")), world.scene.find("door1"));
+  EXPECT_FALSE(shown("door1"));
+  EXPECT_TRUE(shown("door2"));
+  EXPECT_TRUE(world.isDone("Gotdoor"));
+  ASSERT_EQ(recorder.sounds.size(), 1u);
+  EXPECT_EQ(recorder.sounds[0].clip, "click");
+}
+
+TEST_F(WorldTest, HiddenButtonsAndCoveredButtonsTakeNoTap) {
+  world.setShown(world.scene.find("view"), false);
+  EXPECT_EQ(world.tap(screenOf("door1")), kNoObj);
+  world.setShown(world.scene.find("view"), true);
+  world.setShown(world.scene.find("overlay"), true);
+  EXPECT_EQ(world.tap(screenOf("door1")), world.scene.find("overlay"));
+  EXPECT_TRUE(shown("door1")) << "the overlay must swallow the tap";
+}
+
+TEST_F(WorldTest, ButtonArgumentReachesTextOperation) {
+  world.tap(screenOf("key7"));
+  world.tap(screenOf("key7"));
+  EXPECT_EQ(probe().typed, "77");
+}
+
+TEST_F(WorldTest, DoubleTapRaisesSecondEventWithinItsTime) {
+  // Well after the app's start, so the first tap is a single one.
+  seconds(1);
+  world.tap(screenOf("counter"));
+  EXPECT_EQ(probe().typed, "");
+  seconds(0.1);
+  world.tap(screenOf("counter"));
+  EXPECT_EQ(probe().presses, 2) << "the ordinary click fires on both taps";
+  EXPECT_EQ(probe().typed, "") << "Type got the empty argument of the double event";
+  seconds(0.1);
+  world.tap(screenOf("counter")); // still within 0.3 s of the last single click
+  seconds(0.5);
+  world.tap(screenOf("counter")); // a new single click
+  EXPECT_EQ(probe().presses, 4);
+}
+
+TEST_F(WorldTest, ToggleGroupIsExclusiveAndShowsTheSelectedLook) {
+  EXPECT_FALSE(shown("group/a/mark"));
+  world.selectToggle(world.scene.find("a"));
+  EXPECT_TRUE(world.scene.at(world.scene.find("a")).toggle->isOn);
+  EXPECT_FALSE(world.scene.at(world.scene.find("b")).toggle->isOn);
+  EXPECT_TRUE(shown("group/a/mark"));
+  world.tap(screenOf("a")); // a group without switch-off keeps one on
+  EXPECT_TRUE(world.scene.at(world.scene.find("a")).toggle->isOn);
+  world.tap(screenOf("b"));
+  EXPECT_FALSE(shown("group/a/mark"));
+}
+
+TEST_F(WorldTest, WaitTurnsTheRestIntoATimedSequence) {
+  world.invoke("Later");
+  EXPECT_FALSE(shown("door1"));
+  EXPECT_FALSE(shown("door2"));
+  EXPECT_FALSE(world.quiet());
+  seconds(1.9);
+  EXPECT_FALSE(shown("door2"));
+  seconds(0.2);
+  EXPECT_TRUE(shown("door2"));
+  EXPECT_TRUE(world.isDone("Gotlater"));
+  EXPECT_TRUE(world.quiet());
+}
+
+TEST_F(WorldTest, NamedSequenceRunsItsStepsAfterEachWait) {
+  world.invoke("Both");
+  seconds(1.05);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].text, "one");
+  seconds(1);
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[1].text, "two");
+}
+
+TEST_F(WorldTest, ClipAnimatesChildrenAndEndsOnItsLastKeys) {
+  world.invoke("Pulse");
+  EXPECT_FALSE(shown("lamp"));
+  EXPECT_FALSE(world.quiet()) << "a clip that shows things is not a quiet state";
+  seconds(0.5);
+  EXPECT_NEAR(world.scene.at(world.scene.find("bulb")).angle, 45, 2);
+  seconds(0.6);
+  EXPECT_TRUE(shown("lamp"));
+  EXPECT_FLOAT_EQ(world.scene.at(world.scene.find("bulb")).angle, 90);
+  EXPECT_TRUE(world.quiet());
+  // Playing again restarts it.
+  world.invoke("Pulse");
+  EXPECT_FALSE(shown("lamp"));
+  ASSERT_EQ(recorder.clips.size(), 2u);
+  EXPECT_EQ(recorder.clips[1].clip, "blink");
+}
+
+TEST_F(WorldTest, CopyIsIndependentAndKeepsSequencesAndControllerFields) {
+  world.invoke("Count");
+  world.invoke("Later");
+  World copy = world;
+  EXPECT_EQ(static_cast<Probe&>(*copy.controllers[0]).presses, 1);
+  copy.services = {};
+  for (int i = 0; i < 180; ++i) copy.tick(1.0 / 60);
+  copy.invoke("Count");
+  EXPECT_TRUE(copy.scene.shownInScene(copy.scene.find("door2")));
+  EXPECT_TRUE(copy.isDone("Gotlater"));
+  EXPECT_EQ(static_cast<Probe&>(*copy.controllers[0]).presses, 2);
+  // The original is as it was.
+  EXPECT_FALSE(shown("door2"));
+  EXPECT_FALSE(world.isDone("Gotlater"));
+  EXPECT_EQ(probe().presses, 1);
+  EXPECT_EQ(world.sequences.size(), 1u);
+}
+
+TEST(SceneTransform, ChildFollowsParentRotationAndScale) {
+  Scene s;
+  Object parent;
+  parent.name = "p";
+  parent.pos = {100, 0, 0};
+  parent.angle = 90;
+  parent.scale = {2, 2, 1};
+  const ObjId p = s.add(parent, 0);
+  Object child;
+  child.name = "c";
+  child.pos = {10, 0, 0};
+  const ObjId c = s.add(child, p);
+  const WorldTransform w = s.world(c);
+  EXPECT_NEAR(w.pos.x, 100, 1e-3);
+  EXPECT_NEAR(w.pos.y, 20, 1e-3);
+  EXPECT_FLOAT_EQ(w.angle, 90);
+  s.setWorldPos(c, {100, 40});
+  EXPECT_NEAR(s.at(c).pos.x, 20, 1e-3);
+  EXPECT_NEAR(s.at(c).pos.y, 0, 1e-3);
+  EXPECT_EQ(s.path(c), "p/c");
+  EXPECT_EQ(s.find("p/c"), c);
+}
+
+} // namespace
