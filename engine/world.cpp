@@ -62,11 +62,15 @@ void World::tick(double dt) {
   appTime += dt;
   advanceClips(dt);
   runDueSequences();
-  for (size_t i = 0; i < controllers.size(); ++i) controllers[i]->frame();
+  // Behaviours on hidden objects rest, as their objects do.
+  auto awake = [&](size_t i) { return controllers[i]->self == kNoObj || scene.shownInScene(controllers[i]->self); };
+  for (size_t i = 0; i < controllers.size(); ++i)
+    if (awake(i)) controllers[i]->frame();
   fixedAccumulator += dt;
   while (fixedAccumulator >= kFixedStep - 1e-9) {
     fixedAccumulator -= kFixedStep;
-    for (size_t i = 0; i < controllers.size(); ++i) controllers[i]->fixedStep();
+    for (size_t i = 0; i < controllers.size(); ++i)
+      if (awake(i)) controllers[i]->fixedStep();
   }
   for (Tween& tw : tweens) {
     tw.elapsed = std::min(tw.duration, tw.elapsed + dt);

@@ -1,6 +1,8 @@
 #include "game/register.h"
 
+#include "game/behaviours/open_text.h"
 #include "game/core/game_manager.h"
+#include "game/flow/open_btn.h"
 
 namespace game {
 namespace {
@@ -14,6 +16,18 @@ template <class T> engine::Registry::Factory plain() {
 
 } // namespace
 
-void registerBehaviours(engine::Registry& registry) { registry.add(GameManager::kClass, plain<GameManager>()); }
+void registerBehaviours(engine::Registry& registry) {
+  registry.add(GameManager::kClass, plain<GameManager>());
+  registry.add(OpenBtn::kClass, plain<OpenBtn>());
+  registry.add(OpenText::kClass, [](const nlohmann::json& fields, std::vector<std::string>& errors) {
+    engine::rejectUnknownFields(fields, {"speed"}, errors);
+    auto t = std::make_unique<OpenText>();
+    if (fields.contains("speed")) {
+      if (fields["speed"].is_number()) t->speed = fields["speed"].get<float>();
+      else errors.push_back("\"speed\" must be a number");
+    }
+    return t;
+  });
+}
 
 } // namespace game

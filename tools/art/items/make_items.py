@@ -11,7 +11,7 @@ import objects as O
 import clues as C
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(HERE)
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "..", "data", "art", "items")
 
 ITEMS = ['ladle', 'knife', 'basilset', 'basil', 'mozz', 'napkin', 'tomato', 'slicedtomato', 'slicedmozz',
          'cord', 'box', 'dish', 'ring', 'weatherkey', 'alfredo', 'cutter', 'memo', 'eyemask', 'handle',
