@@ -24,6 +24,7 @@ bool App::loadNow(const std::string& scene) {
   std::map<std::string, bool> keys = world_.keys;
   if (carry) store_.flush();
 
+  world_.stopLoops(); // the old scene's music ends with it
   world_ = std::move(loaded.world);
   world_.services = services_;
   world_.host = this;
@@ -42,6 +43,7 @@ void App::afterEvent() {
     pending_.reset();
     if (!loadNow(next)) services_.log->error("could not load the scene " + next);
   }
+  world_.updateLoops();
   store_.observe(world_);
 }
 

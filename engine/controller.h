@@ -125,6 +125,8 @@ public:
   virtual const OperationTable& operations() const;
   // Object names this controller needs in its scene (besides those in its rows).
   virtual std::vector<std::string> requiredNames() const { return {}; }
+  // Pictures this controller puts on objects (checked like the scene's own).
+  virtual std::vector<std::string> picturesUsed() const { return {}; }
   // Further checks of the scene data this controller relies on.
   virtual void validate(const Scene& /*scene*/, std::vector<std::string>& /*problems*/) const {}
 

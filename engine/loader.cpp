@@ -383,7 +383,8 @@ private:
         for (const json& sj : j["sounds"]) {
           SoundSource src;
           if (sj.is_string()) src.clip = sj.get<std::string>();
-          else if (checkFields(sj, {"clip", "mute"}, r, where + " sound")) {
+          else if (checkFields(sj, {"clip", "mute", "loop"}, r, where + " sound")) {
+            if (sj.contains("loop") && !readAs(sj["loop"], src.loop)) r.add(where, "sound \"loop\" must be true or false");
             if (!sj.contains("clip") || !readAs(sj["clip"], src.clip)) r.add(where, "a sound needs a \"clip\"");
             if (sj.contains("mute") && !readAs(sj["mute"], src.mute)) r.add(where, "sound \"mute\" must be true or false");
           }
@@ -455,6 +456,9 @@ private:
       std::sort(names.begin(), names.end());
       names.erase(std::unique(names.begin(), names.end()), names.end());
       std::vector<std::string> problems;
+      for (const std::string& picture : c.picturesUsed())
+        if (!picture.empty() && !std::filesystem::exists(assets_.picture(picture)))
+          problems.push_back("missing picture \"" + picture + "\" (data/art/" + picture + ".svg)");
       c.validate(scene, problems);
       for (const std::string& p : problems) r.add(scene.path(c.self), std::string(c.className()) + ": " + p);
       for (const std::string& n : names) {

@@ -73,6 +73,7 @@ struct Slider {
 struct SoundSource {
   std::string clip; // asset name under data/sounds, without ".wav"
   bool mute = false;
+  bool loop = false; // plays on and on while its object is shown in the scene (music)
 };
 
 // A behaviour attached by name; its fields are handed to the behaviour's

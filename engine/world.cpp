@@ -16,6 +16,7 @@ World& World::operator=(const World& other) {
   clips = other.clips;
   tweens = other.tweens;
   keys = other.keys;
+  loops = other.loops;
   time = other.time;
   appTime = other.appTime;
   fixedAccumulator = other.fixedAccumulator;
@@ -36,6 +37,7 @@ World& World::operator=(World&& other) noexcept {
   clips = std::move(other.clips);
   tweens = std::move(other.tweens);
   keys = std::move(other.keys);
+  loops = std::move(other.loops);
   time = other.time;
   appTime = other.appTime;
   fixedAccumulator = other.fixedAccumulator;
@@ -337,6 +339,31 @@ void World::selectToggle(ObjId id) {
         setToggle(static_cast<ObjId>(i), false);
     }
   setToggle(id, true);
+}
+
+void World::updateLoops() {
+  if (!services.audio) return;
+  for (size_t i = 1; i < scene.objects.size(); ++i) {
+    const Object& o = scene.objects[i];
+    for (size_t e = 0; e < o.sounds.size(); ++e) {
+      const SoundSource& src = o.sounds[e];
+      if (!src.loop) continue;
+      const auto key = std::make_pair(static_cast<ObjId>(i), static_cast<int>(e));
+      const bool want = !src.mute && scene.shownInScene(static_cast<ObjId>(i));
+      const auto it = loops.find(key);
+      if (want && it == loops.end()) loops[key] = services.audio->startLoop(src.clip);
+      else if (!want && it != loops.end()) {
+        services.audio->stopLoop(it->second);
+        loops.erase(it);
+      }
+    }
+  }
+}
+
+void World::stopLoops() {
+  if (services.audio)
+    for (const auto& [key, handle] : loops) services.audio->stopLoop(handle);
+  loops.clear();
 }
 
 void World::markDone(const std::string& key) { keys[key] = true; }

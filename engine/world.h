@@ -65,6 +65,9 @@ public:
   double fixedAccumulator = 0;
   bool started = false;
 
+  // Looping sources now playing: (object, element) -> the audio's handle.
+  std::map<std::pair<ObjId, int>, int> loops;
+
   Services services;
   Host* host = nullptr; // none in copies used for probing
 
@@ -106,6 +109,10 @@ public:
   void startTween(ObjId slider, float to, double duration);
   void info(const std::string& line);
   void error(const std::string& line);
+
+  // Starts the looping sources of shown objects and stops the others.
+  void updateLoops();
+  void stopLoops();
 
   // No timed sequence waiting and no clip that shows or hides objects playing
   // (looping decoration aside): a state the save may hold.

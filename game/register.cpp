@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/behaviours/localize_text.h"
 #include "game/behaviours/open_text.h"
 #include "game/core/game_manager.h"
 #include "game/flow/open_btn.h"
@@ -19,6 +20,7 @@ template <class T> engine::Registry::Factory plain() {
 void registerBehaviours(engine::Registry& registry) {
   registry.add(GameManager::kClass, plain<GameManager>());
   registry.add(OpenBtn::kClass, plain<OpenBtn>());
+  registry.add(LocalizeText::kClass, LocalizeText::factory());
   registry.add(OpenText::kClass, [](const nlohmann::json& fields, std::vector<std::string>& errors) {
     engine::rejectUnknownFields(fields, {"speed"}, errors);
     auto t = std::make_unique<OpenText>();

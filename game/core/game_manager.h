@@ -60,6 +60,9 @@ public:
   void bindChannels(); // sound source elements 0..20 to the channels
 
   ProgressStore store() const { return ProgressStore(*world); }
+  // An item is selected when its toggle is on and its slot is shown in the
+  // scene: a used-up item's toggle may stay on, but its slot is hidden.
+  bool selected(const std::string& item) const;
 
   // Transient state, public for the play-script state print and the tests.
   std::array<std::vector<int>, kDialArrayCount> numbers;

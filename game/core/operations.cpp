@@ -12,11 +12,16 @@ template <class T> void append(std::vector<T>& to, std::vector<T> from) {
 std::vector<engine::Operation> allOperations() {
   std::vector<engine::Operation> ops;
   append(ops, soundOperations());
+  append(ops, inventoryOperations());
   return ops;
 }
 
 std::unordered_map<std::string, engine::Steps> allSequences() { return {}; }
 
-std::vector<std::string> allRequiredNames() { return {"openPanel", "birdmemo_item", "mutebtn", "unmutebtn"}; }
+std::vector<std::string> allRequiredNames() {
+  std::vector<std::string> names = {"openPanel", "mutebtn", "unmutebtn"};
+  append(names, inventoryNames());
+  return names;
+}
 
 } // namespace game

@@ -12,6 +12,8 @@ namespace game {
 
 // Each unit contributes its rows and the object names its functions use.
 std::vector<engine::Operation> soundOperations();
+std::vector<engine::Operation> inventoryOperations();
+std::vector<std::string> inventoryNames();
 
 std::vector<engine::Operation> allOperations();
 std::unordered_map<std::string, engine::Steps> allSequences();

@@ -1,0 +1,35 @@
+#include "game/behaviours/localize_text.h"
+
+#include "engine/world.h"
+
+namespace game {
+
+using namespace engine;
+
+Registry::Factory LocalizeText::factory() {
+  return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
+    rejectUnknownFields(f, {"m_image_jp", "m_image_en", "m_text_jp", "m_text_en"}, errors);
+    auto t = std::make_unique<LocalizeText>();
+    auto text = [&](const char* field, std::string& into) {
+      if (!f.contains(field)) return;
+      if (f[field].is_string()) into = f[field].get<std::string>();
+      else errors.push_back(std::string("\"") + field + "\" must be a text");
+    };
+    text("m_image_jp", t->m_image_jp);
+    text("m_image_en", t->m_image_en);
+    text("m_text_jp", t->m_text_jp);
+    text("m_text_en", t->m_text_en);
+    return t;
+  };
+}
+
+void LocalizeText::SetLanguageUI() {
+  Object& o = scene().at(self);
+  const bool japanese = world->services.device && world->services.device->language() == Language::Japanese;
+  // Objects without pictures of their own keep the one they have.
+  const std::string& picture = japanese ? m_image_jp : m_image_en;
+  if (o.image && !picture.empty()) o.image->picture = picture;
+  if (o.text) o.text->text = japanese ? m_text_jp : m_text_en;
+}
+
+} // namespace game

@@ -1,0 +1,140 @@
+// The inventory: selecting a held item, its close-up, closing the close-ups,
+// and the one test every area uses: is this item selected?
+#include <array>
+
+#include "game/core/game_manager.h"
+#include "game/core/operations.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+// The items in the declaration order of their toggles.
+constexpr std::array<const char*, 42> kItems = {
+    "ladle",      "knife",        "basilset",    "basil",         "mozz",        "napkin",     "tomato",
+    "slicedtomato", "slicedmozz", "cord",        "box",           "dish",        "ring",       "weatherkey",
+    "alfredo",    "cutter",       "memo",        "eyemask",       "handle",      "raviolicutter", "ravioli",
+    "saucedish",  "ravidish",     "compdish",    "bookkey",       "greenmemo",   "cloth",      "tip",
+    "cleaner",    "wetcloth",     "onion",       "glass",         "minced",      "tears",      "tearsglass",
+    "sodatears",  "sunsetwithyou", "tearssunset", "sodaglass",    "sodasunset",  "sunsetglass", "birdmemo"};
+
+// What each close-up operation hides besides showing its own close-up. The
+// lists differ from item to item: a close-up not listed stays open.
+struct CloseUpRow {
+  const char* item;
+  std::vector<const char*> hides;
+};
+
+const std::vector<CloseUpRow>& closeUpRows() {
+  static const std::vector<CloseUpRow> rows = {
+      {"ladle", {"order1Big", "letterBig", "knifeBig", "basilsetBig", "basilBig", "napkinBig", "tomatoBig",
+                 "slicedtomatoBig", "slicedmozzBig"}},
+      {"knife", {"ladleBig", "order1Big", "letterBig", "basilsetBig", "mozzBig", "basilBig", "napkinBig",
+                 "tomatoBig", "slicedtomatoBig", "slicedmozzBig", "cordBig", "boxBig", "dishBig", "ringBig",
+                 "weatherkeyBig", "alfredoBig", "cutterBig", "memoBig", "eyemaskBig", "handleBig",
+                 "raviolicutterBig", "ravioliBig", "saucedishBig", "ravidishBig", "compdishBig", "bookkeyBig",
+                 "greenmemoBig", "clothBig", "tipBig", "cleanerBig", "wetclothBig", "onionBig", "glassBig",
+                 "mincedBig"}},
+      {"basilset", {"knifeBig", "ladleBig", "order1Big", "letterBig", "mozzBig", "slicedtomatoBig", "slicedmozzBig"}},
+      {"mozz", {"knifeBig", "order1Big", "letterBig", "basilsetBig", "basilBig", "napkinBig", "tomatoBig",
+                "slicedtomatoBig"}},
+      {"basil", {"knifeBig", "ladleBig", "order1Big", "letterBig", "mozzBig", "napkinBig", "tomatoBig",
+                 "slicedtomatoBig", "slicedmozzBig"}},
+      {"napkin", {"knifeBig", "ladleBig", "order1Big", "letterBig", "basilBig", "mozzBig", "slicedmozzBig"}},
+      {"tomato", {"knifeBig", "ladleBig", "order1Big", "letterBig", "basilBig", "mozzBig", "slicedmozzBig"}},
+      {"slicedtomato", {"knifeBig", "ladleBig", "order1Big", "letterBig", "basilBig", "mozzBig", "slicedmozzBig",
+                        "napkinBig"}},
+      {"slicedmozz", {"knifeBig", "ladleBig", "order1Big", "letterBig", "basilBig", "slicedtomatoBig", "napkinBig"}},
+      {"cord", {"knifeBig", "letterBig", "boxBig", "dishBig", "ringBig", "weatherkeyBig", "alfredoBig", "cutterBig",
+                "memoBig", "eyemaskBig", "handleBig", "raviolicutterBig", "ravioliBig", "saucedishBig", "ravidishBig",
+                "compdishBig"}},
+      {"box", {"knifeBig", "letterBig", "cordBig", "dishBig"}},
+      {"dish", {"knifeBig", "letterBig", "cordBig", "boxBig", "ringBig", "weatherkeyBig", "alfredoBig", "cutterBig",
+                "eyemaskBig", "handleBig", "raviolicutterBig", "ravioliBig"}},
+      {"ring", {"knifeBig", "letterBig", "cordBig", "dishBig"}},
+      {"weatherkey", {"knifeBig", "letterBig", "cordBig", "dishBig"}},
+      {"alfredo", {"knifeBig", "letterBig", "cordBig", "dishBig", "cutterBig", "memoBig", "eyemaskBig", "handleBig",
+                   "raviolicutterBig", "ravioliBig", "ravidishBig"}},
+      {"cutter", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "memoBig", "eyemaskBig", "handleBig",
+                  "saucedishBig"}},
+      {"memo", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "cutterBig", "saucedishBig"}},
+      {"eyemask", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "cutterBig", "saucedishBig"}},
+      {"handle", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "cutterBig", "saucedishBig"}},
+      {"raviolicutter", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "saucedishBig"}},
+      {"ravioli", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "saucedishBig"}},
+      {"saucedish", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "ravioliBig"}},
+      {"ravidish", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "ravioliBig"}},
+      {"compdish", {"knifeBig", "letterBig", "cordBig"}},
+      {"bookkey", {"knifeBig", "letterBig"}},
+      {"greenmemo", {"knifeBig", "letterBig"}},
+      {"cloth", {"knifeBig", "letterBig", "tipBig", "cleanerBig"}},
+      {"tip", {"knifeBig", "letterBig", "clothBig"}},
+      {"cleaner", {"knifeBig", "letterBig", "clothBig"}},
+      {"wetcloth", {"knifeBig", "letterBig"}},
+      {"onion", {"knifeBig", "letterBig", "glassBig"}},
+      {"glass", {"knifeBig", "letterBig", "onionBig", "mincedBig", "tearsBig"}},
+      {"minced", {"knifeBig", "letterBig", "glassBig"}},
+      {"tears", {"knifeBig", "letterBig", "glassBig", "sodaglassBig", "sunsetglassBig", "sodasunsetBig"}},
+      {"tearsglass", {"letterBig"}},
+      {"sodatears", {"letterBig"}},
+      {"tearssunset", {"letterBig"}},
+      {"sodaglass", {"letterBig", "tearsBig"}},
+      {"sodasunset", {"letterBig", "tearsBig"}},
+      {"sunsetglass", {"letterBig", "tearsBig"}},
+      {"sunsetwithyou", {"letterBig"}},
+      {"birdmemo", {"letterBig"}},
+  };
+  return rows;
+}
+
+// Closed by Pushitemclose, in this order: the two hall documents and every
+// item close-up. Lock, recipe and order close-ups have their own close.
+constexpr std::array<const char*, 44> kCloseAll = {
+    "letterBig",      "order1Big",     "ladleBig",       "knifeBig",       "basilsetBig",   "mozzBig",
+    "basilBig",       "napkinBig",     "tomatoBig",      "slicedtomatoBig", "slicedmozzBig", "cordBig",
+    "boxBig",         "dishBig",       "ringBig",        "weatherkeyBig",  "alfredoBig",    "cutterBig",
+    "memoBig",        "eyemaskBig",    "handleBig",      "raviolicutterBig", "ravioliBig",  "saucedishBig",
+    "ravidishBig",    "compdishBig",   "bookkeyBig",     "greenmemoBig",   "clothBig",      "tipBig",
+    "cleanerBig",     "wetclothBig",   "onionBig",       "glassBig",       "mincedBig",     "tearsBig",
+    "sodatearsBig",   "tearsglassBig", "tearssunsetBig", "sodaglassBig",   "sunsetglassBig", "sodasunsetBig",
+    "sunsetwithyouBig", "birdmemoBig"};
+
+std::string capitalised(const char* item) {
+  std::string s = item;
+  s[0] = static_cast<char>(s[0] - 'a' + 'A');
+  return s;
+}
+
+} // namespace
+
+bool GameManager::selected(const std::string& item) const {
+  const ObjId toggle = obj(item + "toggle");
+  return toggle != kNoObj && world->scene.at(toggle).toggle && world->scene.at(toggle).toggle->isOn &&
+         shown(item + "_item");
+}
+
+std::vector<Operation> inventoryOperations() {
+  std::vector<Operation> ops;
+  for (const char* item : kItems) ops.push_back(op(capitalised(item) + "item", {select(std::string(item) + "toggle")}));
+  for (const CloseUpRow& row : closeUpRows()) {
+    Steps steps{show(std::string(row.item) + "Big")};
+    for (const char* h : row.hides) steps.push_back(hide(h));
+    ops.push_back(op(capitalised(row.item) + "itemD", std::move(steps)));
+  }
+  Steps closeAll;
+  for (const char* c : kCloseAll) closeAll.push_back(hide(c));
+  ops.push_back(op("Pushitemclose", std::move(closeAll)));
+  return ops;
+}
+
+std::vector<std::string> inventoryNames() {
+  std::vector<std::string> names;
+  for (const char* item : kItems) {
+    names.push_back(std::string(item) + "_item");
+    names.push_back(std::string(item) + "toggle");
+  }
+  return names;
+}
+
+} // namespace game

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Writes the inventory's scene files: the 42 item slots in their places on
+the bar, and the item close-ups.
+
+Places: the bar has two rows of ten. Items that can be held at the same time
+never share a place; items that share one follow each other in the game
+(one is used up before the next is gained). tests/scripts/inventory checks
+this over the walkthroughs.
+
+Run from the repository root:  python3 tools/scene/make_inventory.py
+"""
+import json
+import os
+
+# name, place (0-9 top row, 10-19 bottom row)
+ITEMS = [
+    ("ladle", 2), ("knife", 0), ("basilset", 3), ("basil", 3), ("mozz", 2), ("napkin", 4),
+    ("tomato", 5), ("slicedtomato", 5), ("slicedmozz", 2), ("cord", 1), ("box", 6), ("dish", 7),
+    ("ring", 6), ("weatherkey", 8), ("alfredo", 9), ("cutter", 10), ("memo", 12), ("eyemask", 13),
+    ("handle", 11), ("raviolicutter", 10), ("ravioli", 14), ("saucedish", 7), ("ravidish", 7),
+    ("compdish", 7), ("bookkey", 15), ("greenmemo", 16), ("cloth", 17), ("tip", 18), ("cleaner", 19),
+    ("wetcloth", 17), ("onion", 2), ("glass", 3), ("minced", 2), ("tears", 4), ("tearsglass", 3),
+    ("sodatears", 3), ("sunsetwithyou", 3), ("tearssunset", 3), ("sodaglass", 3), ("sodasunset", 3),
+    ("sunsetglass", 3), ("birdmemo", 5),
+]
+
+SLOT = 72
+
+
+def place_pos(place):
+    col, row = place % 10, place // 10
+    return [-324 + SLOT * col, 36 - SLOT * row]
+
+
+def cap(name):
+    return name[0].upper() + name[1:]
+
+
+def slots():
+    objects = []
+    for name, place in ITEMS:
+        objects.append({
+            "name": f"{name}_item", "shown": False, "save": True, "pos": place_pos(place), "size": [SLOT, SLOT],
+            "children": [{
+                "name": f"{name}toggle", "size": [SLOT, SLOT],
+                "image": {"picture": f"items/{name}"},
+                "toggle": {"group": "inventory", "graphic": "selected"},
+                "button": {"op": f"{cap(name)}item", "double": {"op": f"{cap(name)}itemD", "time": 0.3}},
+                "children": [{"name": "selected", "shown": False, "size": [SLOT, SLOT],
+                              "image": {"picture": "ui/selected"}}],
+            }],
+        })
+    return {"note": "Written by tools/scene/make_inventory.py: the item slots on the inventory bar.",
+            "parent": "inventory", "objects": objects}
+
+
+def closeup(name, picture, children=()):
+    return {
+        "name": name, "shown": False, "blocks": True, "pos": [0, 88], "size": [720, 960],
+        "image": {"color": "#2E3A59B3"},
+        "children": [{"name": "card", "pos": [0, 40], "size": [560, 560], "image": {"picture": picture}},
+                     *children,
+                     {"name": "close", "pos": [262, 300], "size": [80, 80], "image": {"picture": "ui/close"},
+                      "button": {"op": "Pushitemclose"}}],
+    }
+
+
+def closeups():
+    return {"note": "Written by tools/scene/make_inventory.py: the item close-ups, over the views.",
+            "objects": [closeup(f"{name}Big", f"items/{name}Big") for name, _ in ITEMS]}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    scene = os.path.join(here, "..", "..", "data", "scenes", "KALDERUNE")
+    for file, doc in (("10_inventory.json", slots()), ("60_closeups.json", closeups())):
+        with open(os.path.join(scene, file), "w", encoding="utf-8") as f:
+            json.dump(doc, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
