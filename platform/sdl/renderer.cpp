@@ -1,0 +1,434 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <list>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/world.h"
+
+namespace platform {
+namespace {
+
+// Pictures are rasterised per on-screen size; a scale animation makes a new
+// size every frame, so old sizes have to go.
+constexpr size_t kPictureCacheBytes = size_t{192} << 20;
+constexpr size_t kTextCacheBytes = size_t{48} << 20;
+constexpr int kMaxRasterSide = 4096;
+constexpr size_t kMaxFonts = 16;
+// The Noto CJK collection: face 0 is the Japanese one.
+constexpr const char* kJapaneseFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+class StderrLog final : public engine::Log {
+public:
+  void info(std::string_view line) override { std::cerr << line << '\n'; }
+  void error(std::string_view line) override { std::cerr << "error: " << line << '\n'; }
+};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color toSdl(const engine::Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// Textures by key, least recently used dropped first once over the byte cap.
+class TextureCache {
+public:
+  explicit TextureCache(size_t byteCap) : cap_(byteCap) {}
+  ~TextureCache() { clear(); }
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  SDL_Texture* find(const std::string& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, it->second);
+    return it->second->texture;
+  }
+
+  void put(const std::string& key, SDL_Texture* texture, int w, int h) {
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    order_.push_front({key, texture, bytes});
+    index_[key] = order_.begin();
+    bytes_ += bytes;
+    // The newest entry always stays, however large.
+    while (bytes_ > cap_ && order_.size() > 1) {
+      Entry& old = order_.back();
+      SDL_DestroyTexture(old.texture);
+      bytes_ -= old.bytes;
+      index_.erase(old.key);
+      order_.pop_back();
+    }
+  }
+
+  void clear() {
+    for (Entry& e : order_) SDL_DestroyTexture(e.texture);
+    order_.clear();
+    index_.clear();
+    bytes_ = 0;
+  }
+
+private:
+  struct Entry {
+    std::string key;
+    SDL_Texture* texture;
+    size_t bytes;
+  };
+  std::list<Entry> order_; // most recently used first
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+  size_t bytes_ = 0;
+  size_t cap_;
+};
+
+// An object's place on the output: maps its local points (its own units, y
+// up, origin at its centre) to output pixels (origin top left, y down).
+struct Placement {
+  engine::WorldTransform world;
+  CanvasView view;
+
+  SDL_FPoint toOutput(float lx, float ly) const {
+    const engine::Vec2 r = engine::rotate({lx * world.scale.x, ly * world.scale.y}, world.angle);
+    const engine::Vec2 s = engine::World::worldToScreen({world.pos.x + r.x, world.pos.y + r.y});
+    return {view.offsetX + s.x * view.scale, view.offsetY + s.y * view.scale};
+  }
+
+  SDL_RendererFlip flip() const {
+    int f = SDL_FLIP_NONE;
+    if (world.scale.x < 0) f |= SDL_FLIP_HORIZONTAL;
+    if (world.scale.y < 0) f |= SDL_FLIP_VERTICAL;
+    return static_cast<SDL_RendererFlip>(f);
+  }
+};
+
+// An SVG as read from disk with its own size, kept so that a new on-screen
+// size does not read the file again.
+struct PictureSource {
+  std::string svg;
+  int width = 0, height = 0;
+};
+
+SDL_Surface* rasterise(const std::string& svg, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return s;
+}
+
+} // namespace
+
+struct SceneRenderer::Impl {
+  Impl(std::filesystem::path root, engine::Log& log) : root(std::move(root)), log(log) {}
+
+  std::filesystem::path root;
+  engine::Log& log;
+  SDL_Renderer* renderer = nullptr; // the one the textures belong to
+  TextureCache pictures{kPictureCacheBytes};
+  TextureCache texts{kTextCacheBytes};
+  std::unordered_map<std::string, std::optional<PictureSource>> sources; // empty: bad, reported
+
+  bool ttfStarted = false;
+  bool fontFailed = false;
+  std::string fontPath; // found on the first text
+  std::map<int, TTF_Font*> fonts;
+
+  ~Impl() {
+    releaseTextures();
+    closeFonts();
+    if (ttfStarted) TTF_Quit();
+  }
+
+  void releaseTextures() {
+    pictures.clear();
+    texts.clear();
+    renderer = nullptr;
+  }
+
+  void closeFonts() {
+    for (auto& [px, f] : fonts) TTF_CloseFont(f);
+    fonts.clear();
+  }
+
+  const PictureSource* source(const std::string& name) {
+    auto it = sources.find(name);
+    if (it != sources.end()) return it->second ? &*it->second : nullptr;
+    std::optional<PictureSource>& slot = sources[name];
+    const std::filesystem::path file = root / "art" / (name + ".svg");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      log.error("picture \"" + name + "\": no file " + file.string());
+      return nullptr;
+    }
+    std::ostringstream data;
+    data << in.rdbuf();
+    PictureSource src;
+    src.svg = data.str();
+    // Its own size, from one rasterisation at that size (which also proves
+    // that the file parses).
+    SDL_Surface* natural = rasterise(src.svg, 0, 0);
+    if (!natural || natural->w <= 0 || natural->h <= 0) {
+      log.error("picture \"" + name + "\": " + file.string() + " is not a readable SVG (" + IMG_GetError() +
+                ")");
+      if (natural) SDL_FreeSurface(natural);
+      return nullptr;
+    }
+    src.width = natural->w;
+    src.height = natural->h;
+    SDL_FreeSurface(natural);
+    slot = std::move(src);
+    return &*slot;
+  }
+
+  // The picture at w x h output pixels. The rasteriser keeps the SVG's
+  // proportions, so for a differently shaped box it rasterises large enough
+  // to cover the box and the copy squeezes it in.
+  SDL_Texture* pictureTexture(const std::string& name, int w, int h) {
+    const std::string key = name + '\n' + std::to_string(w) + 'x' + std::to_string(h);
+    if (SDL_Texture* t = pictures.find(key)) return t;
+    const PictureSource* src = source(name);
+    if (!src) return nullptr;
+    const float cover = std::max(static_cast<float>(w) / static_cast<float>(src->width),
+                                 static_cast<float>(h) / static_cast<float>(src->height));
+    const int rw = std::clamp(static_cast<int>(std::ceil(static_cast<float>(src->width) * cover - 0.01f)), 1,
+                              kMaxRasterSide);
+    const int rh = std::clamp(static_cast<int>(std::ceil(static_cast<float>(src->height) * cover - 0.01f)), 1,
+                              kMaxRasterSide);
+    SDL_Surface* surface = rasterise(src->svg, rw, rh);
+    if (!surface) {
+      log.error("picture \"" + name + "\": cannot rasterise at " + std::to_string(rw) + "x" +
+                std::to_string(rh) + " (" + IMG_GetError() + ")");
+      sources[name].reset();
+      return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    pictures.put(key, t, rw, rh);
+    return t;
+  }
+
+  TTF_Font* font(int px) {
+    if (fontFailed) return nullptr;
+    auto it = fonts.find(px);
+    if (it != fonts.end()) return it->second;
+    if (!ttfStarted) {
+      if (TTF_Init() != 0) {
+        fontFailed = true;
+        log.error(std::string("text: the font library does not start (") + TTF_GetError() +
+                  "); texts are not drawn");
+        return nullptr;
+      }
+      ttfStarted = true;
+    }
+    if (fonts.size() >= kMaxFonts) closeFonts();
+    TTF_Font* f = nullptr;
+    if (fontPath.empty()) {
+      std::vector<std::string> candidates;
+      if (const char* env = std::getenv("CAFE_FONT"); env && *env) candidates.push_back(env);
+      candidates.push_back(kJapaneseFont);
+      std::string tried;
+      for (const std::string& path : candidates) {
+        f = TTF_OpenFontIndex(path.c_str(), px, 0);
+        if (f) {
+          fontPath = path;
+          break;
+        }
+        tried += (tried.empty() ? "" : ", ") + path + " (" + TTF_GetError() + ")";
+      }
+      if (!f) {
+        fontFailed = true;
+        log.error("text: no font with Japanese glyphs opens; tried " + tried +
+                  "; set CAFE_FONT to a font file. Texts are not drawn");
+        return nullptr;
+      }
+    } else {
+      f = TTF_OpenFontIndex(fontPath.c_str(), px, 0);
+      if (!f) return nullptr;
+    }
+    fonts[px] = f;
+    return f;
+  }
+
+  void fillQuad(const Placement& p, float x0, float y0, float x1, float y1, SDL_Color c) {
+    if (c.a == 0) return;
+    const SDL_FPoint corners[4] = {p.toOutput(x0, y0), p.toOutput(x1, y0), p.toOutput(x1, y1),
+                                   p.toOutput(x0, y1)};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {corners[i], c, {0, 0}};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, kIndices, 6);
+  }
+
+  void fillRect(const engine::Object& o, const Placement& p, const engine::Color& color) {
+    fillQuad(p, -o.size.x / 2, -o.size.y / 2, o.size.x / 2, o.size.y / 2, toSdl(color));
+  }
+
+  void drawImage(const engine::Object& o, const engine::Image& image, const Placement& p) {
+    if (image.picture.empty()) return fillRect(o, p, image.color);
+    if (channel(image.color.a) == 0) return;
+    const float fw = std::abs(o.size.x * p.world.scale.x) * p.view.scale;
+    const float fh = std::abs(o.size.y * p.world.scale.y) * p.view.scale;
+    if (!(fw > 0) || !(fh > 0)) return;
+    const int w = std::max(1, static_cast<int>(std::lround(fw)));
+    const int h = std::max(1, static_cast<int>(std::lround(fh)));
+    SDL_Texture* t = pictureTexture(image.picture, w, h);
+    if (!t) return;
+    const SDL_Color c = toSdl(image.color);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    const SDL_FPoint centre = p.toOutput(0, 0);
+    const SDL_FRect dst{centre.x - static_cast<float>(w) / 2, centre.y - static_cast<float>(h) / 2,
+                        static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyExF(renderer, t, nullptr, &dst, -p.world.angle, nullptr, p.flip());
+  }
+
+  void drawSlider(const engine::Object& o, const engine::Slider& s, const Placement& p) {
+    const float x0 = -o.size.x / 2, y0 = -o.size.y / 2, y1 = o.size.y / 2;
+    fillQuad(p, x0, y0, o.size.x / 2, y1, toSdl(s.track));
+    const float frac = s.max > s.min ? std::clamp((s.value - s.min) / (s.max - s.min), 0.0f, 1.0f) : 0.0f;
+    if (frac > 0) fillQuad(p, x0, y0, x0 + o.size.x * frac, y1, toSdl(s.fill));
+  }
+
+  // Texts are laid out at the size they show at (including the object's
+  // world scale), so enlarged texts stay sharp.
+  void drawText(const engine::Object& o, const engine::Text& text, const Placement& p) {
+    if (text.text.empty() || fontFailed) return;
+    const SDL_Color c = toSdl(text.color);
+    if (c.a == 0) return;
+    const float sx = std::abs(p.world.scale.x), sy = std::abs(p.world.scale.y);
+    if (sx < 1e-4f || sy < 1e-4f) return;
+    const float fontScale = p.view.scale * sy; // font pixels per text unit
+    const int px = static_cast<int>(std::lround(text.size * fontScale));
+    if (px < 1) return;
+    const int wrap = o.size.x > 0 ? std::max(1, static_cast<int>(std::lround(o.size.x * fontScale))) : 0;
+    const bool wrapped = wrap > 0 || text.text.find('\n') != std::string::npos;
+    const int align = text.align == engine::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                      : text.align == engine::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                           : TTF_WRAPPED_ALIGN_CENTER;
+
+    const std::string key = text.text + '\x1f' + std::to_string(px) + ' ' + std::to_string(wrap) + ' ' +
+                            std::to_string(wrapped ? align : -1);
+    SDL_Texture* t = texts.find(key);
+    if (!t) {
+      TTF_Font* f = font(px);
+      if (!f) return;
+      // White glyphs, tinted per draw: a colour or fade animation reuses them.
+      const SDL_Color white{255, 255, 255, 255};
+      SDL_Surface* surface = nullptr;
+      if (wrapped) {
+        TTF_SetFontWrappedAlign(f, align);
+        surface = TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), white, static_cast<Uint32>(wrap));
+      } else {
+        surface = TTF_RenderUTF8_Blended(f, text.text.c_str(), white);
+      }
+      if (!surface) return; // nothing visible, e.g. only spaces
+      t = SDL_CreateTextureFromSurface(renderer, surface);
+      const int sw = surface->w, sh = surface->h;
+      SDL_FreeSurface(surface);
+      if (!t) return;
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      texts.put(key, t, sw, sh);
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+
+    // Output pixels; a non-uniform scale stretches the laid-out text sideways.
+    const float dw = static_cast<float>(tw) * sx / sy, dh = static_cast<float>(th);
+    const float rectW = o.size.x * sx * p.view.scale;
+    float offset = 0; // along the object's own x axis, from its centre
+    if (text.align == engine::Align::Left) offset = -rectW / 2 + dw / 2;
+    if (text.align == engine::Align::Right) offset = rectW / 2 - dw / 2;
+    if (p.world.scale.x < 0) offset = -offset;
+    const float rad = p.world.angle * engine::kPi / 180.0f;
+    const SDL_FPoint centre = p.toOutput(0, 0);
+    const float cx = centre.x + offset * std::cos(rad), cy = centre.y - offset * std::sin(rad);
+    const SDL_FRect dst{cx - dw / 2, cy - dh / 2, dw, dh};
+    SDL_RenderCopyExF(renderer, t, nullptr, &dst, -p.world.angle, nullptr, p.flip());
+  }
+
+  void drawTree(const engine::Scene& scene, engine::ObjId id, const CanvasView& view) {
+    const engine::Object& o = scene.at(id);
+    if (!o.active) return; // the whole subtree is hidden
+    if (o.image || o.spriteColor || o.slider || o.text) {
+      const Placement p{scene.world(id), view};
+      if (o.image) drawImage(o, *o.image, p);
+      if (o.spriteColor) fillRect(o, p, *o.spriteColor);
+      if (o.slider) drawSlider(o, *o.slider, p);
+      if (o.text) drawText(o, *o.text, p);
+    }
+    for (engine::ObjId c : o.children) drawTree(scene, c, view);
+  }
+};
+
+SceneRenderer::SceneRenderer(std::filesystem::path assetsRoot, engine::Log& log)
+    : impl_(std::make_unique<Impl>(std::move(assetsRoot), log)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::releaseTextures() { impl_->releaseTextures(); }
+
+void SceneRenderer::draw(SDL_Renderer* renderer, const engine::Scene& scene, const CanvasView& view) {
+  if (!renderer) return;
+  if (impl_->renderer != renderer) {
+    impl_->releaseTextures();
+    impl_->renderer = renderer;
+  }
+  const SDL_FRect canvas{view.offsetX, view.offsetY, engine::kCanvasWidth * view.scale,
+                         engine::kCanvasHeight * view.scale};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, kCanvasRgb[0], kCanvasRgb[1], kCanvasRgb[2], 255);
+  SDL_RenderFillRectF(renderer, &canvas);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+  const SDL_Rect clip{static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
+                      static_cast<int>(std::lround(canvas.w)), static_cast<int>(std::lround(canvas.h))};
+  SDL_RenderSetClipRect(renderer, &clip);
+  if (!scene.objects.empty()) impl_->drawTree(scene, 0, view);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+bool SceneRenderer::renderToPng(const engine::Scene& scene, const std::string& path, std::string& error) {
+  const int w = static_cast<int>(engine::kCanvasWidth), h = static_cast<int>(engine::kCanvasHeight);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    error = std::string("cannot make the screenshot surface: ") + SDL_GetError();
+    return false;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    error = std::string("cannot make the screenshot renderer: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return false;
+  }
+  draw(renderer, scene, CanvasView{});
+  SDL_RenderFlush(renderer);
+  impl_->releaseTextures(); // they belong to this renderer
+  SDL_DestroyRenderer(renderer);
+  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+bool renderToPng(const engine::Scene& scene, const std::filesystem::path& assetsRoot, const std::string& path,
+                 std::string& error, engine::Log* log) {
+  StderrLog fallback;
+  SceneRenderer renderer(assetsRoot, log ? *log : fallback);
+  return renderer.renderToPng(scene, path, error);
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// Draws a scene with SDL2: pictures rasterised from the SVG art at their
+// on-screen size, flat colour boxes, slider bars and texts (with Japanese
+// glyphs), each turned by its world angle. The same drawing serves the window
+// (the canvas letterboxed and scaled) and the offscreen screenshots of
+// headless runs (1:1, software renderer, no display needed).
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/scene.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+// Where the 720 x 1280 canvas lands on the output:
+// output pixel = offset + canvas pixel * scale.
+struct CanvasView {
+  float scale = 1;
+  float offsetX = 0, offsetY = 0;
+};
+
+// Espresso, the canvas colour wherever no object is drawn.
+constexpr unsigned char kCanvasRgb[3] = {0x5B, 0x3A, 0x29};
+
+class SceneRenderer {
+public:
+  // Pictures come from <assetsRoot>/art/<picture>.svg. Missing pictures and a
+  // missing font are reported to `log` once each.
+  SceneRenderer(std::filesystem::path assetsRoot, engine::Log& log);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Fills the canvas area with espresso and draws every shown object, in
+  // drawing order, clipped to the canvas. Textures are kept for the renderer
+  // last drawn with; drawing with another renderer drops them first.
+  void draw(SDL_Renderer* renderer, const engine::Scene& scene, const CanvasView& view);
+
+  // Frees every texture made for the current renderer. Call it before that
+  // renderer is destroyed (or after its device was reset).
+  void releaseTextures();
+
+  // Renders the whole canvas 1:1 offscreen and writes it as a PNG file.
+  bool renderToPng(const engine::Scene& scene, const std::string& path, std::string& error);
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// One screenshot without a long-lived renderer (headless runs). Problems with
+// pictures or the font go to `log`, or to standard error when it is null.
+bool renderToPng(const engine::Scene& scene, const std::filesystem::path& assetsRoot, const std::string& path,
+                 std::string& error, engine::Log* log = nullptr);
+
+} // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace platform {
+
+SdlAudio::SdlAudio(std::filesystem::path assetsRoot, engine::Log& log)
+    : root_(std::move(assetsRoot)), log_(log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log_.error(std::string("audio: no sound system (") + SDL_GetError() + "); the game runs silent");
+    return;
+  }
+  sdlAudioStarted_ = true;
+  // CD rate first; the clips themselves are 22050 Hz, so that rate will do
+  // where the device refuses the higher one.
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0 &&
+      Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    log_.error(std::string("audio: no sound device (") + Mix_GetError() + "); the game runs silent");
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(kLoopChannels);
+}
+
+SdlAudio::~SdlAudio() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    for (auto& [name, c] : chunks_)
+      if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+  }
+  if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
+  auto it = chunks_.find(clip);
+  if (it != chunks_.end()) return it->second;
+  const std::filesystem::path file = root_ / "sounds" / (clip + ".wav");
+  Mix_Chunk* c = Mix_LoadWAV(file.string().c_str());
+  if (!c) log_.error("sound \"" + clip + "\": cannot load " + file.string() + " (" + Mix_GetError() + ")");
+  chunks_[clip] = c;
+  return c;
+}
+
+void SdlAudio::play(const std::string& clip) {
+  if (!open_) return;
+  if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(-1, c, 0); // all channels busy: this one is dropped
+}
+
+int SdlAudio::startLoop(const std::string& clip) {
+  if (!open_) return 0;
+  Mix_Chunk* c = chunk(clip);
+  if (!c) return 0;
+  for (int channel = 0; channel < kLoopChannels; ++channel) {
+    bool taken = false;
+    for (const auto& [h, ch] : loops_) taken = taken || ch == channel;
+    if (taken) continue;
+    if (Mix_PlayChannel(channel, c, -1) < 0) break;
+    const int handle = nextHandle_++;
+    loops_[handle] = channel;
+    return handle;
+  }
+  log_.error("sound \"" + clip + "\": no free loop channel");
+  return 0;
+}
+
+void SdlAudio::stopLoop(int handle) {
+  auto it = loops_.find(handle);
+  if (it == loops_.end()) return;
+  if (open_) Mix_HaltChannel(it->second);
+  loops_.erase(it);
+}
+
+} // namespace platform

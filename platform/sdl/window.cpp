@@ -1,0 +1,335 @@
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+
+#include <SDL.h>
+
+namespace platform {
+namespace {
+
+constexpr int kMaxCatchUpFrames = 5;
+
+class StderrLog final : public engine::Log {
+public:
+  void info(std::string_view line) override { std::cerr << line << '\n'; }
+  void error(std::string_view line) override { std::cerr << "error: " << line << '\n'; }
+};
+
+// A hash of everything the renderer looks at: when it stays the same from
+// one frame to the next, the picture on screen does too.
+class Fingerprint {
+public:
+  void add(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
+  }
+  template <class T> void add(const T& v) { add(&v, sizeof v); }
+  void add(const std::string& s) {
+    add(s.size());
+    add(s.data(), s.size());
+  }
+  void add(const engine::Color& c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+  void add(const engine::Vec3& v) { add(v.x), add(v.y), add(v.z); }
+  uint64_t value() const { return h_; }
+
+private:
+  uint64_t h_ = 1469598103934665603ull;
+};
+
+uint64_t fingerprint(const engine::Scene& scene) {
+  Fingerprint f;
+  f.add(scene.name);
+  f.add(scene.objects.size());
+  for (const engine::Object& o : scene.objects) {
+    f.add(o.active);
+    if (!o.active) continue;
+    f.add(o.pos), f.add(o.scale), f.add(o.angle), f.add(o.size.x), f.add(o.size.y);
+    f.add(o.image.has_value());
+    if (o.image) f.add(o.image->picture), f.add(o.image->color);
+    f.add(o.spriteColor.has_value());
+    if (o.spriteColor) f.add(*o.spriteColor);
+    f.add(o.slider.has_value());
+    if (o.slider) {
+      f.add(o.slider->min), f.add(o.slider->max), f.add(o.slider->value);
+      f.add(o.slider->track), f.add(o.slider->fill);
+    }
+    f.add(o.text.has_value());
+    if (o.text) f.add(o.text->text), f.add(o.text->color), f.add(o.text->size), f.add(o.text->align);
+  }
+  return f.value();
+}
+
+bool animating(const engine::World& w) {
+  return !w.clips.empty() || !w.tweens.empty() || !w.sequences.empty();
+}
+
+// The window's first size: 450 x 800, smaller where that would take more
+// than 85% of the screen's height.
+void initialSize(int& w, int& h) {
+  w = 450;
+  h = 800;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+  const int fit = static_cast<int>(static_cast<float>(usable.h) * 0.85f);
+  if (fit < h) {
+    h = std::max(fit, 160);
+    w = h * 9 / 16;
+  }
+}
+
+struct Input {
+  bool left = false, right = false, up = false, down = false;
+};
+
+class WindowLoop {
+public:
+  WindowLoop(engine::App& app, const WindowOptions& opts, engine::Log& log, SDL_Window* window,
+             SDL_Renderer* renderer)
+      : app_(app), opts_(opts), window_(window), renderer_(renderer), scene_(opts.assetsRoot, log) {}
+
+  int run() {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double behind = 0; // real seconds not yet played as game frames
+    uint64_t shown = 0;
+    for (;;) {
+      // Sleep in the event queue until the next frame is due.
+      const double wait = engine::App::kFrame - behind;
+      SDL_Event e;
+      bool got = wait > 0 ? SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(wait * 1000))))
+                          : SDL_PollEvent(&e);
+      while (got) {
+        if (!handle(e)) {
+          app_.quit();
+          return 0;
+        }
+        got = SDL_PollEvent(&e);
+      }
+
+      const Uint64 now = SDL_GetPerformanceCounter();
+      behind += static_cast<double>(now - last) / freq;
+      last = now;
+      int frames = 0;
+      while (behind >= engine::App::kFrame && frames < kMaxCatchUpFrames) {
+        app_.frame(engine::App::kFrame);
+        behind -= engine::App::kFrame;
+        ++frames;
+      }
+      // Far behind (a stall, a dragged window): the game slows down rather
+      // than racing to catch up.
+      if (behind >= engine::App::kFrame) behind = 0;
+      if (frames == 0 && !dirty_) continue;
+
+      const uint64_t current = fingerprint(app_.world().scene);
+      if (current != shown || animating(app_.world())) dirty_ = true;
+      if (dirty_ && !minimised_) {
+        draw();
+        shown = current;
+        dirty_ = false;
+      }
+    }
+  }
+
+  ~WindowLoop() { scene_.releaseTextures(); }
+
+private:
+  CanvasView view() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return fitCanvas(w, h);
+  }
+
+  // A window point (mouse coordinates) in canvas pixels; with high-DPI
+  // windows the output has more pixels than the window has points.
+  std::optional<engine::Vec2> canvasPoint(int x, int y, bool clamp) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ww <= 0 || wh <= 0) return std::nullopt;
+    const float px = (static_cast<float>(x) + 0.5f) * static_cast<float>(ow) / static_cast<float>(ww);
+    const float py = (static_cast<float>(y) + 0.5f) * static_cast<float>(oh) / static_cast<float>(wh);
+    const CanvasView v = fitCanvas(ow, oh);
+    if (!clamp) return toCanvas(v, px, py);
+    return engine::Vec2{std::clamp((px - v.offsetX) / v.scale, 0.0f, engine::kCanvasWidth),
+                        std::clamp((py - v.offsetY) / v.scale, 0.0f, engine::kCanvasHeight)};
+  }
+
+  void draw() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    scene_.draw(renderer_, app_.world().scene, view());
+    SDL_RenderPresent(renderer_);
+  }
+
+  void tilt() {
+    if (!opts_.device) return;
+    engine::Vec3 a = opts_.device->acceleration();
+    a.x = (input_.right ? 0.5f : 0.0f) - (input_.left ? 0.5f : 0.0f);
+    a.y = (input_.up ? 0.5f : 0.0f) - (input_.down ? 0.5f : 0.0f);
+    opts_.device->setAcceleration(a);
+  }
+
+  void key(SDL_Keycode k, bool held) {
+    bool* which = k == SDLK_LEFT    ? &input_.left
+                  : k == SDLK_RIGHT ? &input_.right
+                  : k == SDLK_UP    ? &input_.up
+                  : k == SDLK_DOWN  ? &input_.down
+                                    : nullptr;
+    if (!which || *which == held) return;
+    *which = held;
+    tilt();
+  }
+
+  void toBackground() {
+    app_.background();
+    // Keys let go while another window has the focus are never reported.
+    input_ = Input{};
+    tilt();
+  }
+
+  // False when the window closes.
+  bool handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_APP_WILLENTERBACKGROUND:
+      toBackground();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimised_ = true;
+        toBackground();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        toBackground();
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised_ = false;
+        dirty_ = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        dirty_ = true;
+        break;
+      default:
+        break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      scene_.releaseTextures();
+      dirty_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        if (auto p = canvasPoint(e.button.x, e.button.y, false)) app_.tap(*p);
+        dirty_ = true;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.state & SDL_BUTTON_LMASK) {
+        if (auto p = canvasPoint(e.motion.x, e.motion.y, true)) app_.drag(*p);
+        dirty_ = true;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) key(e.key.keysym.sym, true);
+      break;
+    case SDL_KEYUP:
+      key(e.key.keysym.sym, false);
+      break;
+    default:
+      break;
+    }
+    return true;
+  }
+
+  engine::App& app_;
+  const WindowOptions& opts_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SceneRenderer scene_;
+  Input input_;
+  bool dirty_ = true;
+  bool minimised_ = false;
+};
+
+} // namespace
+
+CanvasView fitCanvas(int w, int h) {
+  CanvasView v;
+  if (w <= 0 || h <= 0) return v;
+  v.scale =
+      std::min(static_cast<float>(w) / engine::kCanvasWidth, static_cast<float>(h) / engine::kCanvasHeight);
+  v.offsetX = (static_cast<float>(w) - engine::kCanvasWidth * v.scale) / 2;
+  v.offsetY = (static_cast<float>(h) - engine::kCanvasHeight * v.scale) / 2;
+  return v;
+}
+
+std::optional<engine::Vec2> toCanvas(const CanvasView& view, float x, float y) {
+  if (!(view.scale > 0)) return std::nullopt;
+  const engine::Vec2 p{(x - view.offsetX) / view.scale, (y - view.offsetY) / view.scale};
+  if (p.x < 0 || p.y < 0 || p.x >= engine::kCanvasWidth || p.y >= engine::kCanvasHeight) return std::nullopt;
+  return p;
+}
+
+int runWindow(engine::App& app, const WindowOptions& opts) {
+  StderrLog fallback;
+  engine::Log& log = opts.log ? *opts.log : fallback;
+  auto noDisplay = [&log](const std::string& what) {
+    log.error("no display: " + what + " (" + SDL_GetError() +
+              "). To play a play script without a window, run cafe-escape --headless --script FILE");
+    return 2;
+  };
+
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return noDisplay("the video system does not start");
+  // Without a display SDL falls back to drawing into memory: a window nobody
+  // sees. Only take that when it was asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_SetError("only the %s video driver is available", driver);
+    const int code = noDisplay("no screen to open a window on");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return code;
+  }
+  int w = 0, h = 0;
+  initialSize(w, h);
+  SDL_Window* window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                        h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    const int code = noDisplay("the window does not open");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return code;
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    const int code = noDisplay("the window cannot be drawn in");
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return code;
+  }
+  SDL_SetWindowMinimumSize(window, 180, 320);
+
+  int code = 0;
+  {
+    WindowLoop loop(app, opts, log, window, renderer);
+    code = loop.run();
+  } // its textures go before the renderer
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return code;
+}
+
+} // namespace platform

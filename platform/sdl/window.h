@@ -1,0 +1,36 @@
+#pragma once
+// The game in a desktop window: the portrait canvas letterboxed in a
+// resizable 9:16 window, mouse clicks and drags as taps and drags, the arrow
+// keys as a tilt of the device, 60 game frames a second, and drawing only
+// when something on screen changes.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/app.h"
+#include "engine/log.h"
+#include "engine/math.h"
+#include "engine/services.h"
+#include "platform/sdl/renderer.h"
+
+namespace platform {
+
+struct WindowOptions {
+  std::filesystem::path assetsRoot;         // the data folder (art/ for the pictures)
+  engine::Log* log = nullptr;               // standard error when null
+  engine::SettableDevice* device = nullptr; // tilted by the arrow keys when set
+  std::string title = "cafe-escape";
+};
+
+// Runs until the window is closed: 0 then, 2 when no window can be opened
+// (no display).
+int runWindow(engine::App& app, const WindowOptions& opts);
+
+// The letterboxed canvas in an output of w x h pixels: scaled to fit whole,
+// centred, bars on the two other sides.
+CanvasView fitCanvas(int w, int h);
+// An output pixel as a canvas pixel (origin top left of the 720 x 1280
+// canvas); none when it falls in a bar.
+std::optional<engine::Vec2> toCanvas(const CanvasView& view, float x, float y);
+
+} // namespace platform
