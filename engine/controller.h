@@ -23,6 +23,7 @@ class Controller;
 
 using Method = void (Controller::*)();
 using TextMethod = void (Controller::*)(const std::string&);
+using IntMethod = void (Controller::*)(int);
 
 enum class StepKind { Show, Hide, Sound, Mark, PlayClip, Wait, Call, Log, Select, Start };
 
@@ -31,9 +32,10 @@ struct Step {
   StepKind kind = StepKind::Show;
   std::string name; // object (Show, Hide, PlayClip, Select), key (Mark), line (Log), sequence (Start)
   std::string clip; // PlayClip
-  int channel = 0;  // Sound: the controller's sound channel
+  int channel = 0;  // Sound: the controller's sound channel; Call: the argument
   float seconds = 0; // Wait
-  Method method = nullptr; // Call
+  Method method = nullptr;       // Call
+  IntMethod intMethod = nullptr; // Call with `channel` as its argument
 };
 
 using Steps = std::vector<Step>;
@@ -69,6 +71,12 @@ inline Step sound(int channel) {
 template <class C> Step call(void (C::*fn)()) {
   Step s = makeStep(StepKind::Call);
   s.method = static_cast<Method>(fn);
+  return s;
+}
+template <class C> Step call(void (C::*fn)(int), int argument) {
+  Step s = makeStep(StepKind::Call);
+  s.intMethod = static_cast<IntMethod>(fn);
+  s.channel = argument;
   return s;
 }
 

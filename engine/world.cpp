@@ -195,7 +195,10 @@ void World::run(int c, const Steps& steps, size_t from, const std::string& name)
       else playClip(id, s.clip);
       break;
     }
-    case StepKind::Call: (ctrl.*s.method)(); break;
+    case StepKind::Call:
+      if (s.intMethod) (ctrl.*s.intMethod)(s.channel);
+      else (ctrl.*s.method)();
+      break;
     case StepKind::Log: info(s.name); break;
     case StepKind::Select: {
       const ObjId id = scene.find(s.name);

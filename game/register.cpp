@@ -18,7 +18,7 @@ template <class T> engine::Registry::Factory plain() {
 } // namespace
 
 void registerBehaviours(engine::Registry& registry) {
-  registry.add(GameManager::kClass, plain<GameManager>());
+  registry.add(GameManager::kClass, GameManager::factory());
   registry.add(OpenBtn::kClass, plain<OpenBtn>());
   registry.add(LocalizeText::kClass, LocalizeText::factory());
   registry.add(OpenText::kClass, [](const nlohmann::json& fields, std::vector<std::string>& errors) {

@@ -42,9 +42,18 @@ enum Channel {
 
 const char* channelName(Channel c);
 
+// A dial array's objects and the pictures of its values, given by the scene
+// data ("roLock": [...], "roLockpicture": [...]).
+struct DialPictures {
+  std::vector<std::string> dials;
+  std::vector<std::string> pictures;
+};
+
 class GameManager : public engine::ControllerBase<GameManager> {
 public:
   static constexpr const char* kClass = "GameManager";
+  static engine::Registry::Factory factory();
+  std::vector<std::string> picturesUsed() const override;
   const char* className() const override { return kClass; }
   const engine::OperationTable& operations() const override;
   std::vector<std::string> requiredNames() const override;
@@ -58,6 +67,29 @@ public:
   // Steps that the operation tables call.
   void flipMute();     // every channel's mute state becomes its opposite
   void bindChannels(); // sound source elements 0..20 to the channels
+
+  // The dial-lock checkers: turn dial `buttonNo` of their array, show its
+  // picture, and open the lock when every dial shows the answer.
+  void RRNumbers(int buttonNo);
+  void KKNumbers(int buttonNo);
+  void KKBNumbers(int buttonNo);
+  void TTNumbers(int buttonNo);
+  void BBNumbers(int buttonNo);
+  void BBBNumbers(int buttonNo);
+  void BBCNumbers(int buttonNo);
+  void BBDNumbers(int buttonNo);
+  void BBENumbers(int buttonNo);
+  void BBFNumbers(int buttonNo);
+  void TTANumbers(int buttonNo);
+  void TTBNumbers(int buttonNo);
+  void TTCNumbers(int buttonNo);
+  void CCNumbers(int buttonNo);
+  void GGNumbers(int buttonNo);
+
+  // The telephone's keypad: each key passes its digit.
+  void AddDigit(const std::string& digit);
+  void clearTyped();
+  void telephoneStep(); // every frame
 
   ProgressStore store() const { return ProgressStore(*world); }
   // An item is selected when its toggle is on and its slot is shown in the
@@ -76,8 +108,11 @@ public:
   bool cuptinoset = false, pillowset2 = false, pillowset3 = false, roll1set = false, roll3set = false,
        shadeset = false;
   std::string codeText1Value;
+  std::array<DialPictures, kDialArrayCount> dialPictures; // from the scene data
 
 private:
+  void turnDial(int checker, int buttonNo);
+  void validateSoundSources(const engine::Scene& scene, std::vector<std::string>& problems) const;
   // Sound source element bound to each channel at start-up (-1: unbound).
   std::array<int, kChannelCount> channelElement_ = [] {
     std::array<int, kChannelCount> a{};

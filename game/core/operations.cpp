@@ -1,5 +1,7 @@
 #include "game/core/operations.h"
 
+#include "game/locks/dial_locks.h"
+
 namespace game {
 namespace {
 
@@ -13,14 +15,24 @@ std::vector<engine::Operation> allOperations() {
   std::vector<engine::Operation> ops;
   append(ops, soundOperations());
   append(ops, inventoryOperations());
+  append(ops, dialOperations());
+  append(ops, telephoneOperations());
+  append(ops, hintBookOperations());
   return ops;
 }
 
-std::unordered_map<std::string, engine::Steps> allSequences() { return {}; }
+std::unordered_map<std::string, engine::Steps> allSequences() {
+  std::unordered_map<std::string, engine::Steps> sequences;
+  for (auto& [name, steps] : lockSequences()) sequences.emplace(name, std::move(steps));
+  return sequences;
+}
 
 std::vector<std::string> allRequiredNames() {
   std::vector<std::string> names = {"openPanel", "mutebtn", "unmutebtn"};
   append(names, inventoryNames());
+  append(names, lockNames());
+  append(names, telephoneNames());
+  append(names, hintBookNames());
   return names;
 }
 

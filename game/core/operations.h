@@ -14,6 +14,10 @@ namespace game {
 std::vector<engine::Operation> soundOperations();
 std::vector<engine::Operation> inventoryOperations();
 std::vector<std::string> inventoryNames();
+std::vector<engine::Operation> telephoneOperations();
+std::vector<std::string> telephoneNames();
+std::vector<engine::Operation> hintBookOperations();
+std::vector<std::string> hintBookNames();
 
 std::vector<engine::Operation> allOperations();
 std::unordered_map<std::string, engine::Steps> allSequences();

@@ -51,7 +51,7 @@ void GameManager::flipMute() {
   }
 }
 
-void GameManager::validate(const engine::Scene& scene, std::vector<std::string>& problems) const {
+void GameManager::validateSoundSources(const engine::Scene& scene, std::vector<std::string>& problems) const {
   const size_t n = scene.at(self).sounds.size();
   if (n < kChannelCount)
     problems.push_back("needs " + std::to_string(kChannelCount) + " sound sources for its channels, found " +

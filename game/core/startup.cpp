@@ -58,6 +58,6 @@ void GameManager::start() {
   bindChannels();
 }
 
-void GameManager::frame() {}
+void GameManager::frame() { telephoneStep(); }
 
 } // namespace game

@@ -116,6 +116,7 @@ public:
         words = tokenize(line);
         if (words.empty()) continue;
         command(words);
+        if (app_) checkToggleGroups();
       }
       ensureApp();
       if (!opts_.screenshot.empty()) shot(opts_.screenshot);
@@ -440,6 +441,10 @@ private:
       const engine::Object& o = world().scene.at(object(arg(2)));
       if (std::abs(o.angle - number(arg(3))) > 1e-3f)
         throw Failure(arg(2) + " has the angle " + std::to_string(o.angle));
+    } else if (what == "picture") {
+      const engine::Object& o = world().scene.at(object(arg(2)));
+      if (!o.image) throw Failure(arg(2) + " has no picture");
+      if (o.image->picture != arg(3)) throw Failure(arg(2) + " shows \"" + o.image->picture + "\"");
     } else if (what == "muted" || what == "unmuted") {
       // expect muted NAME INDEX: a sound source's mute state
       const engine::Object& o = world().scene.at(object(arg(2)));
@@ -450,6 +455,31 @@ private:
     } else {
       throw Failure("unknown expectation " + what);
     }
+  }
+
+  // Shown toggles of one group (the inventory's item slots) must never lie on
+  // top of each other: a held item is always one tap away. Checked after
+  // every line of every script.
+  void checkToggleGroups() {
+    const engine::World& w = app_->world();
+    std::vector<ObjId> shown;
+    for (size_t i = 1; i < w.scene.objects.size(); ++i) {
+      const engine::Object& o = w.scene.objects[i];
+      if (o.toggle && o.toggle->group != kNoObj && w.scene.shownInScene(static_cast<ObjId>(i)))
+        shown.push_back(static_cast<ObjId>(i));
+    }
+    for (size_t a = 0; a < shown.size(); ++a)
+      for (size_t b = a + 1; b < shown.size(); ++b) {
+        const engine::Object& oa = w.scene.at(shown[a]);
+        const engine::Object& ob = w.scene.at(shown[b]);
+        if (oa.toggle->group != ob.toggle->group) continue;
+        const engine::Vec2 pa = w.scene.world(shown[a]).pos, pb = w.scene.world(shown[b]).pos;
+        const float overlapX = (oa.size.x + ob.size.x) / 2 - std::abs(pa.x - pb.x);
+        const float overlapY = (oa.size.y + ob.size.y) / 2 - std::abs(pa.y - pb.y);
+        if (overlapX > 0.5f && overlapY > 0.5f)
+          throw Failure("two held items share a place on the bar: " + w.scene.path(shown[a]) + " and " +
+                        w.scene.path(shown[b]));
+      }
   }
 
   void printState() {
@@ -473,7 +503,13 @@ private:
 
   void command(const std::vector<std::string>& w) {
     const std::string& c = w[0];
-    if (c == "scene") {
+    if (c == "repeat") {
+      // repeat N COMMAND ...: the command N times
+      need(w, 3, 8, "repeat N COMMAND ...");
+      const int n = static_cast<int>(number(w[1]));
+      const std::vector<std::string> rest(w.begin() + 2, w.end());
+      for (int i = 0; i < n; ++i) command(rest);
+    } else if (c == "scene") {
       need(w, 2, 2, "scene NAME");
       if (app_) app_->quit();
       app_.reset();

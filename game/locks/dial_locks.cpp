@@ -1,0 +1,146 @@
+#include "game/locks/dial_locks.h"
+
+#include <string>
+
+#include "game/core/game_manager.h"
+
+namespace game {
+
+using namespace engine;
+
+const std::vector<LockSpec>& lockSpecs() {
+  static const std::vector<LockSpec> locks = {
+      {"rose lock", {RONumbers}, {{1, 2, 6, 5}}, "Gotcupcake",
+       {show("unlock1"), sound(Unlock), hide("roselock"), mark("Gotroselock")}},
+      {"kitchen lock", {KINumbers}, {{7, 4, 17, 14, 6, 14, 5}}, "Gotsetcord",
+       {show("unlock2"), sound(Unlock), hide("kitchenlock"), mark("Gotkitchenlock")}},
+      {"tea lock", {TeaNumbers}, {{3, 0, 0, 4, 2}}, "Gotseeteas", {show("unlock3"), sound(Unlock), mark("Gottealock")}},
+      {"bag lock",
+       {BGNumbers, BGBNumbers, BGCNumbers, BGDNumbers, BGENumbers, BGFNumbers},
+       {{0}, {5}, {1}, {4}, {3}, {2}},
+       nullptr,
+       {show("unlock4"), sound(Unlock), hide("baglock"), mark("Gotbaglock")}},
+      {"teeth lock", {TANumbers, TBNumbers, TCNumbers}, {{1}, {0, 0, 2, 0, 0, 2, 1, 1, 0, 0}, {0}}, "Gotsetmask",
+       {show("unlock6"), sound(Unlock), hide("teethlock"), mark("Gotteethlock")}},
+      {"clock lock",
+       {CNumbers},
+       {{0, 6, 1, 3}},
+       nullptr,
+       {show("unlock8"), hide("clock"), hide("nightwin"), show("sunsetwin"), hide("nightview"), hide("clear1"),
+        show("clear2"), show("sunsetview"), show("absorbmask"), show("filled"), show("filledmini"), hide("emptymini"),
+        hide("empty"), sound(Unlock), show("PipeAnim"), playClip("PipeAnim", "pipeAnim"),
+        startSequence("coroutinePipe"), mark("Gotclocklock")}},
+      {"glass lock", {GNumbers}, {{0, 2, 2, 2, 1, 3}}, nullptr,
+       {show("unlock9"), hide("glasslock"), sound(Unlock), mark("Gotglasslock")}},
+  };
+  return locks;
+}
+
+const std::vector<CheckerSpec>& checkerSpecs() {
+  static const std::vector<CheckerSpec> checkers = {
+      {"RRNumbers", RONumbers, +1, RoseLock},    {"KKNumbers", KINumbers, +1, KitchenLock},
+      {"KKBNumbers", KINumbers, -1, KitchenLock}, {"TTNumbers", TeaNumbers, +1, TeaLock},
+      {"BBNumbers", BGNumbers, +1, BagLock},     {"BBBNumbers", BGBNumbers, +1, BagLock},
+      {"BBCNumbers", BGCNumbers, +1, BagLock},   {"BBDNumbers", BGDNumbers, +1, BagLock},
+      {"BBENumbers", BGENumbers, +1, BagLock},   {"BBFNumbers", BGFNumbers, +1, BagLock},
+      {"TTANumbers", TANumbers, +1, TeethLock},  {"TTBNumbers", TBNumbers, +1, TeethLock},
+      {"TTCNumbers", TCNumbers, +1, TeethLock},  {"CCNumbers", CNumbers, +1, ClockLock},
+      {"GGNumbers", GNumbers, +1, GlassLock},
+  };
+  return checkers;
+}
+
+void GameManager::turnDial(int checker, int buttonNo) {
+  const CheckerSpec& c = checkerSpecs().at(static_cast<size_t>(checker));
+  std::vector<int>& values = numbers[c.array];
+  if (buttonNo < 0 || static_cast<size_t>(buttonNo) >= values.size()) return;
+  const int count = dialArrays()[c.array].pictureCount;
+  int& v = values[static_cast<size_t>(buttonNo)];
+  v += c.step;
+  if (v > count - 1) v = 0;
+  if (v < 0) v = count - 1;
+  // The dial shows the picture of its new value.
+  const DialPictures& art = dialPictures[c.array];
+  if (static_cast<size_t>(buttonNo) < art.dials.size() && static_cast<size_t>(v) < art.pictures.size()) {
+    const ObjId dial = obj(art.dials[static_cast<size_t>(buttonNo)]);
+    if (dial != kNoObj && scene().at(dial).image) scene().at(dial).image->picture = art.pictures[static_cast<size_t>(v)];
+  }
+  const LockSpec& lock = lockSpecs()[c.lock];
+  if (lock.prerequisite && !store().IsDone(lock.prerequisite)) return;
+  for (size_t a = 0; a < lock.arrays.size(); ++a)
+    if (numbers[lock.arrays[a]] != lock.answer[a]) return;
+  run(lock.opening);
+}
+
+// The checkers, one per value array and direction.
+void GameManager::RRNumbers(int buttonNo) { turnDial(0, buttonNo); }
+void GameManager::KKNumbers(int buttonNo) { turnDial(1, buttonNo); }
+void GameManager::KKBNumbers(int buttonNo) { turnDial(2, buttonNo); }
+void GameManager::TTNumbers(int buttonNo) { turnDial(3, buttonNo); }
+void GameManager::BBNumbers(int buttonNo) { turnDial(4, buttonNo); }
+void GameManager::BBBNumbers(int buttonNo) { turnDial(5, buttonNo); }
+void GameManager::BBCNumbers(int buttonNo) { turnDial(6, buttonNo); }
+void GameManager::BBDNumbers(int buttonNo) { turnDial(7, buttonNo); }
+void GameManager::BBENumbers(int buttonNo) { turnDial(8, buttonNo); }
+void GameManager::BBFNumbers(int buttonNo) { turnDial(9, buttonNo); }
+void GameManager::TTANumbers(int buttonNo) { turnDial(10, buttonNo); }
+void GameManager::TTBNumbers(int buttonNo) { turnDial(11, buttonNo); }
+void GameManager::TTCNumbers(int buttonNo) { turnDial(12, buttonNo); }
+void GameManager::CCNumbers(int buttonNo) { turnDial(13, buttonNo); }
+void GameManager::GGNumbers(int buttonNo) { turnDial(14, buttonNo); }
+
+std::vector<Operation> dialOperations() {
+  using Checker = void (GameManager::*)(int);
+  struct Run {
+    const char* prefix; // Pushr1, Pushr2, ...
+    int count;
+    Checker checker;
+  };
+  const std::vector<Run> runs = {
+      {"Pushr", 4, &GameManager::RRNumbers},    {"Pushu", 7, &GameManager::KKNumbers},
+      {"Pushd", 7, &GameManager::KKBNumbers},   {"Pusht", 5, &GameManager::TTNumbers},
+      {"Pushbg", 1, &GameManager::BBNumbers},   {"Pushbgb", 1, &GameManager::BBBNumbers},
+      {"Pushbgc", 1, &GameManager::BBCNumbers}, {"Pushbgd", 1, &GameManager::BBDNumbers},
+      {"Pushbge", 1, &GameManager::BBENumbers}, {"Pushbgf", 1, &GameManager::BBFNumbers},
+      {"PushTA", 1, &GameManager::TTANumbers},  {"PushTB", 10, &GameManager::TTBNumbers},
+      {"PushTC", 1, &GameManager::TTCNumbers},  {"Pushc", 4, &GameManager::CCNumbers},
+      {"Pushg", 6, &GameManager::GGNumbers},
+  };
+  std::vector<Operation> ops = {
+      // Opening and closing the lock panels; the rooms place the buttons that open them.
+      op("Pushroselock", {show("roselockBig")}),
+      op("Pushroselockclose", {hide("roselockBig")}),
+      op("Pushkitchenlock", {show("kitchenlockBig")}),
+      op("Pushkitchenlockclose", {hide("kitchenlockBig")}),
+      op("Pushbox1close", {hide("boxlockBig")}),
+      op("Pushbaglock", {show("baglockBig")}),
+      op("Pushbaglockclose", {hide("baglockBig")}),
+      op("Pushteethlock", {show("teethlockBig")}),
+      op("Pushteethlockclose", {hide("teethlockBig")}),
+      op("Pushclock", {show("clocklockBig")}),
+      op("Pushclockclose", {hide("clocklockBig")}),
+      op("Pushglasslock", {show("glasslockBig")}),
+      op("Pushglasslockclose", {hide("glasslockBig")}),
+  };
+  for (const Run& r : runs)
+    for (int k = 1; k <= r.count; ++k)
+      ops.push_back(op(r.prefix + std::to_string(k), {call(r.checker, k - 1), sound(Click)}));
+  return ops;
+}
+
+std::unordered_map<std::string, Steps> lockSequences() {
+  // After the clock lock opens, the player is back in the window room with
+  // the panel closed.
+  return {{"coroutinePipe", {wait(2), hide("PipeAnim"), show("Roomwindow"), hide("Roomclock"), hide("clocklockBig")}}};
+}
+
+std::vector<std::string> lockNames() {
+  std::vector<std::string> names = {"roselockBig", "kitchenlockBig", "boxlockBig",  "baglockBig",
+                                    "teethlockBig", "clocklockBig",  "glasslockBig"};
+  for (const LockSpec& lock : lockSpecs())
+    for (const Step& s : lock.opening)
+      if (s.kind == StepKind::Show || s.kind == StepKind::Hide || s.kind == StepKind::PlayClip) names.push_back(s.name);
+  return names;
+}
+
+} // namespace game

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Writes the game scene's own panels: the hint book (80-82), the settings
+menu and the music (84), the how-to-play panel (58) and the telephone view
+(50). Hint page texts live in 81_hint_pages.json, which this tool writes only
+when it does not exist yet (the areas fill the pages in).
+
+Run from the repository root:  python3 tools/scene/make_core_panels.py
+"""
+import json
+import os
+
+SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "scenes", "KALDERUNE")
+PAGES = 19
+CREAM, ESPRESSO = "#F3E7D3", "#5B3A29"
+
+TOPICS = [
+    ("The cupcake and the plate", "カップケーキとお皿"),
+    ("The rose lock and the knife", "バラの錠と包丁"),
+    ("The fruit poster", "フルーツのポスター"),
+    ("The pound cake and the lake", "パウンドケーキと湖"),
+    ("The napkin and the face", "ナプキンと顔"),
+    ("The caprese", "カプレーゼ"),
+    ("The pillows, the box and the cord", "クッションと箱とコード"),
+    ("The pink light and the kitchen lock", "ピンクの灯りとキッチンの錠"),
+    ("The teas, the tea lock and the ring", "紅茶と紅茶の錠と指輪"),
+    ("The nails, the TV and the weather key", "釘とテレビと天気の鍵"),
+    ("The weather doors", "天気の扉"),
+    ("The bag lock and the memo", "バッグの錠とメモ"),
+    ("The decor lock and the eye mask", "飾りの錠とアイマスク"),
+    ("The teeth and the padlock", "歯と南京錠"),
+    ("The handle, the cutter and the ravioli", "持ち手とカッターとラビオリ"),
+    ("The alfredo ravioli", "アルフレードのラビオリ"),
+    ("The cable, the switches, the book and the green memo", "ケーブルとスイッチと本と緑のメモ"),
+    ("The washroom: tip, knocks, cloth and mirror", "洗面所:メモ、ノック、布、鏡"),
+    ("The window room, the drink, the telephone and the stairs", "窓の部屋、飲み物、電話、階段"),
+]
+
+
+def text(name, pos, size, en, ja, px, color=ESPRESSO, align="center"):
+    return {"name": name, "pos": pos, "size": size, "text": {"text": en, "size": px, "color": color, "align": align},
+            "behaviours": [{"name": "LocalizeText", "m_text_en": en, "m_text_jp": ja}]}
+
+
+def button(name, pos, size, picture, op, shown=True, arg=None):
+    b = {"name": name, "pos": pos, "size": size, "image": {"picture": picture}, "button": {"op": op}}
+    if arg is not None:
+        b["button"]["arg"] = arg
+    if not shown:
+        b["shown"] = False
+    return b
+
+
+def write(file, doc):
+    with open(os.path.join(SCENE, file), "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def hint_book():
+    write("80_hint_book.json", {
+        "note": "Written by tools/scene/make_core_panels.py: the hint book's panel; pages in 81, cover in 82.",
+        "objects": [{"name": "hintPanel", "shown": False, "blocks": True, "size": [720, 1280],
+                     "image": {"color": "#2E3A59CC"},
+                     "children": [{"name": "book", "pos": [0, 60], "size": [680, 980],
+                                   "image": {"picture": "hint/book"}}]}]})
+
+
+def placeholder_page(k):
+    en_title, ja_title = TOPICS[k - 1]
+    return (f"{k}. {en_title}", f"{k}. {ja_title}",
+            "The hints for this part of the café are on their way: this page will lead you from a gentle nudge to the answer.",
+            "このページには、カフェのこの場所のヒントが入ります。小さな手がかりから答えまで、順に案内します。")
+
+
+def hint_pages():
+    path = os.path.join(SCENE, "81_hint_pages.json")
+    if os.path.exists(path):
+        return
+    pages = []
+    for k in range(1, PAGES + 1):
+        title_en, title_ja, body_en, body_ja = placeholder_page(k)
+        children = [
+            text("title", [0, 380], [540, 80], title_en, title_ja, 36),
+            text("body", [0, 40], [540, 560], body_en, body_ja, 30, align="left"),
+            {"name": "number", "pos": [0, -330], "size": [160, 60], "image": {"picture": "hint/page_number_frame"},
+             "children": [{"name": "label", "size": [160, 60],
+                           "text": {"text": f"{k} / {PAGES}", "size": 28, "color": ESPRESSO}}]},
+        ]
+        if k > 1:
+            children.append(button("prev", [-200, -330], [96, 96], "hint/prev", f"Pushtohint{k - 1}"))
+        if k < PAGES:
+            children.append(button("next", [200, -330], [96, 96], "hint/next", f"Pushtohint{k + 1}"))
+        pages.append({"name": f"hint{k}", "shown": k == 1, "pos": [0, 60], "size": [680, 980], "children": children})
+    write("81_hint_pages.json", {"note": "The hint pages: each goes from a nudge to the answer. The areas fill them in.",
+                                 "parent": "hintPanel", "objects": pages})
+
+
+def hint_cover():
+    write("82_hint_cover.json", {
+        "note": "Written by tools/scene/make_core_panels.py: the cover over the hint pages and the book's close button.",
+        "parent": "hintPanel",
+        "objects": [
+            {"name": "hinttop", "pos": [0, 60], "size": [680, 980], "image": {"picture": "hint/cover"},
+             "children": [text("label", [0, -300], [520, 120], "Watch a short advert to open the hints.",
+                               "短い広告を見ると、ヒントが読めます。", 30, color=CREAM)]},
+            button("close", [300, 520], [80, 80], "hint/close", "Pushhintclose"),
+        ]})
+
+
+def menu():
+    write("84_menu.json", {
+        "note": "Written by tools/scene/make_core_panels.py: the settings menu and the background music.",
+        "objects": [
+            {"name": "BGMPanel", "sounds": [{"clip": "music_cafe", "loop": True}]},
+            {"name": "menuPanel", "shown": False, "blocks": True, "size": [720, 1280], "image": {"color": "#2E3A59CC"},
+             "children": [{"name": "card", "pos": [0, 88], "size": [600, 760], "image": {"picture": "menu/panel"},
+                           "children": [
+                               text("heading", [0, 320], [500, 70], "Settings", "設定", 40, color=CREAM),
+                               text("musiclabel", [-110, 140], [280, 80], "Music", "音楽", 34, align="left"),
+                               button("BGMoffbtn", [170, 140], [120, 120], "menu/music_on", "PushBGMoff"),
+                               button("BGMonbtn", [170, 140], [120, 120], "menu/music_off", "PushBGMon", shown=False),
+                               text("soundlabel", [-110, -40], [280, 80], "Sound", "効果音", 34, align="left"),
+                               button("mutebtn", [170, -40], [120, 120], "menu/sound_on", "Audiostop"),
+                               button("unmutebtn", [170, -40], [120, 120], "menu/sound_off", "Audiostart", shown=False),
+                               button("close", [0, -290], [80, 80], "hint/close", "PushcloseBtn"),
+                           ]}]},
+        ]})
+
+
+def howto():
+    rows = [("Tap an arrow at the edge to turn around.", "画面の端の矢印で向きを変えます。"),
+            ("Tap things to look closer or to take them.", "気になる物をタップすると、近づいたり手に取ったりできます。"),
+            ("Double-tap an item to look at it.", "アイテムをダブルタップすると、よく見られます。"),
+            ("Select an item, then tap where to use it.", "アイテムを選んで、使いたい場所をタップします。")]
+    children = [{"name": "card", "size": [640, 980], "image": {"picture": "menu/howto_panel"}}]
+    for i, (en, ja) in enumerate(rows):
+        children.append(text(f"line{i + 1}", [120, 260 - 190 * i], [300, 160], en, ja, 28, align="left"))
+    children.append(button("close", [0, -420], [80, 80], "hint/close", "Pushhowto"))
+    write("58_howto.json", {
+        "note": "Written by tools/scene/make_core_panels.py: how to play, shown at every start until dismissed.",
+        "objects": [{"name": "howto", "blocks": True, "pos": [0, 88], "size": [720, 960],
+                     "image": {"color": "#2E3A59B3"}, "children": children}]})
+
+
+def phone():
+    keys = []
+    for d in range(10):
+        col, row = ((d - 1) % 3, (d - 1) // 3) if d else (1, 3)
+        keys.append(button(f"key{d}", [-110 + 110 * col, 150 - 95 * row], [96, 84], f"phone/key{d}", "AddDigit",
+                           arg=str(d)))
+    answer_en = "Hello? ... Ah, the bird's friend! Up the stairs, take right, right, right, left, right."
+    answer_ja = "もしもし…ああ、小鳥のお友だちね!階段は、右、右、右、左、右よ。"
+    write("50_phone.json", {
+        "note": "Written by tools/scene/make_core_panels.py: the telephone view of the second wall room.",
+        "clips": {"fukidashiAnim": {"length": 1.2, "tracks": [
+            {"path": "", "prop": "scale", "keys": [[0, [0.2, 0.2, 1]], [0.4, [1.05, 1.05, 1]], [0.6, [1, 1, 1]]]},
+            {"path": "fukidashi", "prop": "shown", "keys": [[0, True]]},
+            {"path": "answer", "prop": "shown", "keys": [[0, False], [0.6, True]]}]}},
+        "objects": [{"name": "Roomphone", "shown": False, "save": True, "pos": [0, 88], "size": [720, 960],
+                     "image": {"picture": "phone/room"}, "children": [
+            {"name": "phone1", "save": True, "pos": [0, 200], "size": [420, 300], "image": {"picture": "phone/phone1"}},
+            {"name": "phone2", "shown": False, "save": True, "pos": [0, 200], "size": [420, 300],
+             "image": {"picture": "phone/phone2"}},
+            {"name": "display", "pos": [0, 20], "size": [400, 90], "image": {"picture": "phone/display"},
+             "children": [{"name": "codeText1", "size": [380, 80], "text": {"text": "", "size": 44, "color": ESPRESSO}}]},
+            {"name": "keypad", "pos": [-100, -240], "size": [360, 460], "image": {"picture": "phone/keypad"},
+             "children": keys + [{"name": "phonecover", "save": True, "blocks": True, "size": [360, 460],
+                                  "image": {"picture": "phone/cover"}}]},
+            button("call", [220, -160], [140, 90], "phone/call", "Pushcall"),
+            button("down", [220, -300], [140, 90], "phone/down", "Pushdown", shown=False),
+            {"name": "fukidashiAnim", "shown": False, "pos": [0, 330], "size": [560, 300], "clips": ["fukidashiAnim"],
+             "children": [{"name": "fukidashi", "shown": False, "size": [560, 300], "image": {"picture": "phone/fukidashi"}},
+                          text("answer", [0, 20], [480, 220], answer_en, answer_ja, 30)]},
+        ]}]})
+    # the answer starts hidden
+    path = os.path.join(SCENE, "50_phone.json")
+    with open(path, encoding="utf-8") as f:
+        doc = json.load(f)
+    for o in doc["objects"][0]["children"]:
+        if o["name"] == "fukidashiAnim":
+            for c in o["children"]:
+                c["shown"] = False
+    write("50_phone.json", doc)
+
+
+def main():
+    hint_book()
+    hint_pages()
+    hint_cover()
+    menu()
+    howto()
+    phone()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Writes the dial locks' scene data: the seven lock panels with their dials
+(70_locks.json), the rooms' side of the locks that the rooms do not hold yet
+(72_lock_rooms.json), and the dial lists of the GameManager in 00_core.json.
+
+Run from the repository root:  python3 tools/scene/make_locks.py
+"""
+import json
+import os
+
+SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "scenes", "KALDERUNE")
+
+# Every dial of a panel: (array, dials prefix, pictures prefix, folder, count of pictures, start values,
+# positions in the card (x, y local, y up), dial size, button operation prefix or None when arrows turn it)
+
+
+def row(n, spacing, y):
+    return [((i - (n - 1) / 2) * spacing, y) for i in range(n)]
+
+
+def teeth_places():
+    return [(80 + 47 * i - 340, 280 - 250) for i in range(12)]
+
+
+ARRAYS = [
+    # array name, dials field, pictures field, art folder, picture count, start, places, size, op prefix
+    ("RONumbers", "roLock", "roLockpicture", "rose", 8, [0, 0, 0, 0], row(4, 130, -40), (120, 120), "Pushr"),
+    ("KINumbers", "KiLock", "kiLockpicture", "kitchen", 26, [0] * 7, row(7, 92, 0), (84, 84), None),
+    ("TeaNumbers", "TeaLock", "TeaLockpicture", "tea", 5, [0] * 5, row(5, 124, -10), (100, 136), "Pusht"),
+    ("TANumbers", "TALock", "TALockpicture", "teeth", 3, [0], teeth_places()[0:1], (44, 60), "PushTA"),
+    ("TBNumbers", "TBLock", "TBLockpicture", "teeth", 3, [0] * 10, teeth_places()[1:11], (44, 60), "PushTB"),
+    ("TCNumbers", "TCLock", "TCLockpicture", "teeth", 3, [0], teeth_places()[11:12], (44, 60), "PushTC"),
+    ("BGNumbers", "BGLock", "BGLockpicture", "bag", 6, [0], row(6, 108, -10)[0:1], (96, 96), "Pushbg"),
+    ("BGBNumbers", "BGBLock", "BGBLockpicture", "bag", 6, [1], row(6, 108, -10)[1:2], (96, 96), "Pushbgb"),
+    ("BGCNumbers", "BGCLock", "BGCLockpicture", "bag", 6, [2], row(6, 108, -10)[2:3], (96, 96), "Pushbgc"),
+    ("BGDNumbers", "BGDLock", "BGDLockpicture", "bag", 6, [3], row(6, 108, -10)[3:4], (96, 96), "Pushbgd"),
+    ("BGENumbers", "BGELock", "BGELockpicture", "bag", 6, [4], row(6, 108, -10)[4:5], (96, 96), "Pushbge"),
+    ("BGFNumbers", "BGFLock", "BGFLockpicture", "bag", 6, [5], row(6, 108, -10)[5:6], (96, 96), "Pushbgf"),
+    ("GNumbers", "GLock", "GLockpicture", "glass", 4, [0] * 6, row(6, 104, -10), (92, 92), "Pushg"),
+    ("CNumbers", "CLock", "CLockpicture", "clock", 10, [1, 0, 9, 9], [(-165, -30), (-55, -30), (55, -30), (165, -30)],
+     (80, 116), "Pushc"),
+]
+
+# panel name, card art, card size, arrays on it, opened marker
+PANELS = [
+    ("roselockBig", "panel_rose", (640, 520), ["RONumbers"], "unlock1"),
+    ("kitchenlockBig", "panel_kitchen", (680, 520), ["KINumbers"], "unlock2"),
+    ("boxlockBig", "panel_tea", (680, 520), ["TeaNumbers"], "unlock3"),
+    ("baglockBig", "panel_bag", (680, 440),
+     ["BGNumbers", "BGBNumbers", "BGCNumbers", "BGDNumbers", "BGENumbers", "BGFNumbers"], "unlock4"),
+    ("teethlockBig", "panel_teeth", (680, 560), ["TANumbers", "TBNumbers", "TCNumbers"], "unlock6"),
+    ("clocklockBig", "panel_clock", (640, 480), ["CNumbers"], "unlock8"),
+    ("glasslockBig", "panel_glass", (680, 480), ["GNumbers"], "unlock9"),
+]
+
+# The close operation of each panel (its area owns it; the panels are closed the same way).
+CLOSE_OPS = {
+    "roselockBig": "Pushroselockclose", "kitchenlockBig": "Pushkitchenlockclose", "boxlockBig": "Pushbox1close",
+    "baglockBig": "Pushbaglockclose", "teethlockBig": "Pushteethlockclose", "clocklockBig": "Pushclockclose",
+    "glasslockBig": "Pushglasslockclose",
+}
+
+
+def dial_name(dials_field, i):
+    return f"{dials_field}{i + 1}"
+
+
+def panels():
+    by_array = {a[0]: a for a in ARRAYS}
+    objects = []
+    for name, art, (w, h), arrays, marker in PANELS:
+        card_children = []
+        for array in arrays:
+            _, dials, _, folder, _, start, places, (dw, dh), op = by_array[array]
+            for i, (x, y) in enumerate(places):
+                dial = {"name": dial_name(dials, i), "pos": [x, y], "size": [dw, dh],
+                        "image": {"picture": f"locks/{folder}/{start[i]}"}}
+                if op:
+                    dial["button"] = {"op": f"{op}{i + 1}" if op != "PushTB" else f"PushTB{i + 1}"}
+                card_children.append(dial)
+            if array == "KINumbers":
+                for i, (x, y) in enumerate(places):
+                    card_children.append({"name": f"up{i + 1}", "pos": [x, 110], "size": [72, 56],
+                                          "image": {"picture": "locks/arrow_up"}, "button": {"op": f"Pushu{i + 1}"}})
+                    card_children.append({"name": f"down{i + 1}", "pos": [x, -110], "size": [72, 56],
+                                          "image": {"picture": "locks/arrow_down"}, "button": {"op": f"Pushd{i + 1}"}})
+        card_children.append({"name": marker, "shown": False, "save": True, "pos": [w / 2 - 80, h / 2 - 70],
+                              "size": [140, 140], "image": {"picture": "locks/opened_badge"}})
+        objects.append({
+            "name": name, "shown": False, "blocks": True, "pos": [0, 88], "size": [720, 960],
+            "image": {"color": "#2E3A59B3"},
+            "children": [
+                {"name": "card", "pos": [0, 40], "size": [w, h], "image": {"picture": f"locks/{art}"},
+                 "children": card_children},
+                {"name": "close", "pos": [0, -h / 2 - 40], "size": [80, 80], "image": {"picture": "ui/close"},
+                 "button": {"op": CLOSE_OPS[name]}},
+            ]})
+    return {"note": "Written by tools/scene/make_locks.py: the dial lock panels over the views.",
+            "objects": objects}
+
+
+# The rooms' side of the locks: the closed locks as the rooms show them, and
+# what the clock lock's opening changes in the window room. They wait in a
+# hidden holder until their rooms are built, and then move into those views.
+ROOM_SIDE = ["roselock", "kitchenlock", "baglock", "teethlock", "clock", "glasslock",
+             "Roomwindow", "Roomclock", "nightwin", "sunsetwin", "nightview", "sunsetview", "clear1", "clear2",
+             "absorbmask", "empty", "filled", "emptymini", "filledmini", "boutiquemini", "stairmini"]
+
+
+def lock_rooms():
+    objects = []
+    for name in ROOM_SIDE:
+        o = {"name": name, "save": True, "size": [120, 150]}
+        if name in ("roselock", "kitchenlock", "baglock", "teethlock", "glasslock"):
+            o["image"] = {"picture": "locks/padlock_closed"}
+        if name in ("sunsetwin", "sunsetview", "clear2", "absorbmask", "filled", "filledmini", "stairmini"):
+            o["shown"] = False
+        objects.append(o)
+    objects.append({"name": "PipeAnim", "shown": False, "save": True, "size": [120, 150], "clips": ["pipeAnim"],
+                    "image": {"color": "#F29E4C"}})
+    return {"note": "Written by tools/scene/make_locks.py: objects of rooms not built yet that the locks and the telephone change.",
+            "clips": {"pipeAnim": {"length": 2, "tracks": [
+                {"path": "", "prop": "alpha", "keys": [[0, 0.2], [1, 1], [2, 0.6]]}]}},
+            "objects": [{"name": "roomsToBuild", "shown": False, "children": objects}]}
+
+
+def core_fields():
+    fields = {}
+    for _, dials, pictures, folder, count, start, places, _, _ in ARRAYS:
+        fields[dials] = [dial_name(dials, i) for i in range(len(start))]
+        fields[pictures] = [f"locks/{folder}/{v}" for v in range(count)]
+    return fields
+
+
+def main():
+    with open(os.path.join(SCENE, "70_locks.json"), "w", encoding="utf-8") as f:
+        json.dump(panels(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    with open(os.path.join(SCENE, "72_lock_rooms.json"), "w", encoding="utf-8") as f:
+        json.dump(lock_rooms(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    core_path = os.path.join(SCENE, "00_core.json")
+    with open(core_path, encoding="utf-8") as f:
+        core = json.load(f)
+    for o in core["objects"]:
+        if o["name"] == "GameManager":
+            o["behaviours"] = [{"name": "GameManager", **core_fields()}]
+    with open(core_path, "w", encoding="utf-8") as f:
+        json.dump(core, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
