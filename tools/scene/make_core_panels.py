@@ -80,8 +80,8 @@ def hint_pages():
     for k in range(1, PAGES + 1):
         title_en, title_ja, body_en, body_ja = placeholder_page(k)
         children = [
-            text("title", [0, 380], [540, 80], title_en, title_ja, 36),
-            text("body", [0, 40], [540, 560], body_en, body_ja, 30, align="left"),
+            text("title", [0, 290], [540, 80], title_en, title_ja, 36),
+            text("body", [0, -20], [520, 520], body_en, body_ja, 30, align="left"),
             {"name": "number", "pos": [0, -330], "size": [160, 60], "image": {"picture": "hint/page_number_frame"},
              "children": [{"name": "label", "size": [160, 60],
                            "text": {"text": f"{k} / {PAGES}", "size": 28, "color": ESPRESSO}}]},
@@ -101,8 +101,8 @@ def hint_cover():
         "parent": "hintPanel",
         "objects": [
             {"name": "hinttop", "pos": [0, 60], "size": [680, 980], "image": {"picture": "hint/cover"},
-             "children": [text("label", [0, -300], [520, 120], "Watch a short advert to open the hints.",
-                               "短い広告を見ると、ヒントが読めます。", 30, color=CREAM)]},
+             "children": [text("label", [20, -400], [520, 80], "Watch a short advert to open the hints.",
+                               "短い広告を見ると、ヒントが読めます。", 28, color=CREAM)]},
             button("close", [300, 520], [80, 80], "hint/close", "Pushhintclose"),
         ]})
 
@@ -134,8 +134,8 @@ def howto():
             ("Select an item, then tap where to use it.", "アイテムを選んで、使いたい場所をタップします。")]
     children = [{"name": "card", "size": [640, 980], "image": {"picture": "menu/howto_panel"}}]
     for i, (en, ja) in enumerate(rows):
-        children.append(text(f"line{i + 1}", [120, 260 - 190 * i], [300, 160], en, ja, 28, align="left"))
-    children.append(button("close", [0, -420], [80, 80], "hint/close", "Pushhowto"))
+        children.append(text(f"line{i + 1}", [150, 260 - 190 * i], [280, 160], en, ja, 27, align="left"))
+    children.append(button("close", [250, -440], [80, 80], "hint/close", "Pushhowto"))
     write("58_howto.json", {
         "note": "Written by tools/scene/make_core_panels.py: how to play, shown at every start until dismissed.",
         "objects": [{"name": "howto", "blocks": True, "pos": [0, 88], "size": [720, 960],
@@ -146,7 +146,7 @@ def phone():
     keys = []
     for d in range(10):
         col, row = ((d - 1) % 3, (d - 1) // 3) if d else (1, 3)
-        keys.append(button(f"key{d}", [-110 + 110 * col, 150 - 95 * row], [96, 84], f"phone/key{d}", "AddDigit",
+        keys.append(button(f"key{d}", [-110 + 110 * col, 147 - 98 * row], [96, 84], f"phone/key{d}", "AddDigit",
                            arg=str(d)))
     answer_en = "Hello? ... Ah, the bird's friend! Up the stairs, take right, right, right, left, right."
     answer_ja = "もしもし…ああ、小鳥のお友だちね!階段は、右、右、右、左、右よ。"
@@ -158,16 +158,16 @@ def phone():
             {"path": "answer", "prop": "shown", "keys": [[0, False], [0.6, True]]}]}},
         "objects": [{"name": "Roomphone", "shown": False, "save": True, "pos": [0, 88], "size": [720, 960],
                      "image": {"picture": "phone/room"}, "children": [
-            {"name": "phone1", "save": True, "pos": [0, 200], "size": [420, 300], "image": {"picture": "phone/phone1"}},
-            {"name": "phone2", "shown": False, "save": True, "pos": [0, 200], "size": [420, 300],
+            {"name": "phone1", "save": True, "pos": [0, 150], "size": [420, 300], "image": {"picture": "phone/phone1"}},
+            {"name": "phone2", "shown": False, "save": True, "pos": [0, 150], "size": [420, 300],
              "image": {"picture": "phone/phone2"}},
-            {"name": "display", "pos": [0, 20], "size": [400, 90], "image": {"picture": "phone/display"},
+            {"name": "display", "pos": [0, -50], "size": [400, 90], "image": {"picture": "phone/display"},
              "children": [{"name": "codeText1", "size": [380, 80], "text": {"text": "", "size": 44, "color": ESPRESSO}}]},
-            {"name": "keypad", "pos": [-100, -240], "size": [360, 460], "image": {"picture": "phone/keypad"},
+            {"name": "keypad", "pos": [-90, -290], "scale": 0.74, "size": [360, 460], "image": {"picture": "phone/keypad"},
              "children": keys + [{"name": "phonecover", "save": True, "blocks": True, "size": [360, 460],
                                   "image": {"picture": "phone/cover"}}]},
-            button("call", [220, -160], [140, 90], "phone/call", "Pushcall"),
-            button("down", [220, -300], [140, 90], "phone/down", "Pushdown", shown=False),
+            button("call", [200, -230], [140, 90], "phone/call", "Pushcall"),
+            button("down", [200, -350], [140, 90], "phone/down", "Pushdown", shown=False),
             {"name": "fukidashiAnim", "shown": False, "pos": [0, 330], "size": [560, 300], "clips": ["fukidashiAnim"],
              "children": [{"name": "fukidashi", "shown": False, "size": [560, 300], "image": {"picture": "phone/fukidashi"}},
                           text("answer", [0, 20], [480, 220], answer_en, answer_ja, 30)]},
