@@ -5,49 +5,6 @@
 
 namespace engine {
 
-World::World(const World& other) { *this = other; }
-
-World& World::operator=(const World& other) {
-  if (this == &other) return *this;
-  scene = other.scene;
-  controllers.clear();
-  for (const auto& c : other.controllers) controllers.push_back(c->clone());
-  sequences = other.sequences;
-  clips = other.clips;
-  tweens = other.tweens;
-  keys = other.keys;
-  loops = other.loops;
-  time = other.time;
-  appTime = other.appTime;
-  fixedAccumulator = other.fixedAccumulator;
-  started = other.started;
-  services = other.services;
-  host = other.host;
-  rebind();
-  return *this;
-}
-
-World::World(World&& other) noexcept { *this = std::move(other); }
-
-World& World::operator=(World&& other) noexcept {
-  if (this == &other) return *this;
-  scene = std::move(other.scene);
-  controllers = std::move(other.controllers);
-  sequences = std::move(other.sequences);
-  clips = std::move(other.clips);
-  tweens = std::move(other.tweens);
-  keys = std::move(other.keys);
-  loops = std::move(other.loops);
-  time = other.time;
-  appTime = other.appTime;
-  fixedAccumulator = other.fixedAccumulator;
-  started = other.started;
-  services = other.services;
-  host = other.host;
-  rebind();
-  return *this;
-}
-
 void World::rebind() {
   for (auto& c : controllers) c->world = this;
 }

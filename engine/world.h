@@ -44,18 +44,28 @@ struct Tween {
   double duration = 0, elapsed = 0;
 };
 
-class World {
+// The controllers of a world; copying the list clones each controller.
+class ControllerList : public std::vector<std::unique_ptr<Controller>> {
 public:
-  static constexpr double kFixedStep = 0.02;
+  ControllerList() = default;
+  ControllerList(const ControllerList& other) : std::vector<std::unique_ptr<Controller>>() {
+    for (const auto& c : other) push_back(c->clone());
+  }
+  ControllerList& operator=(const ControllerList& other) {
+    if (this != &other) {
+      ControllerList copy(other);
+      swap(copy);
+    }
+    return *this;
+  }
+  ControllerList(ControllerList&&) = default;
+  ControllerList& operator=(ControllerList&&) = default;
+};
 
-  World() = default;
-  World(const World& other);
-  World& operator=(const World& other);
-  World(World&& other) noexcept;
-  World& operator=(World&& other) noexcept;
-
+// Everything a world holds, copied member by member.
+struct WorldState {
   Scene scene;
-  std::vector<std::unique_ptr<Controller>> controllers;
+  ControllerList controllers;
   std::vector<TimedSequence> sequences;
   std::vector<PlayingClip> clips;
   std::vector<Tween> tweens;
@@ -70,6 +80,26 @@ public:
 
   Services services;
   Host* host = nullptr; // none in copies used for probing
+};
+
+class World : public WorldState {
+public:
+  static constexpr double kFixedStep = 0.02;
+
+  // Copies and moves point the controllers at their new world.
+  World() = default;
+  World(const World& other) : WorldState(other) { rebind(); }
+  World(World&& other) noexcept : WorldState(std::move(other)) { rebind(); }
+  World& operator=(const World& other) {
+    WorldState::operator=(other);
+    rebind();
+    return *this;
+  }
+  World& operator=(World&& other) noexcept {
+    WorldState::operator=(std::move(other));
+    rebind();
+    return *this;
+  }
 
   // Start-up of every controller, in scene order.
   void start();

@@ -1,33 +1,11 @@
 // The game scene controller's own state and its sound channel binding,
 // checked on the real scene data.
-#include <gtest/gtest.h>
-
-#include "engine/loader.h"
-#include "game/core/game_manager.h"
-#include "game/register.h"
+#include "game_scene.h"
 
 namespace {
 
-class GameManagerTest : public ::testing::Test {
+class GameManagerTest : public GameSceneTest {
 protected:
-  void SetUp() override {
-    game::registerBehaviours(registry);
-    engine::LoadResult r = engine::loadScene("KALDERUNE", engine::AssetPaths{CAFE_DATA_DIR}, registry);
-    ASSERT_TRUE(r.ok()) << r.errors.front();
-    world = std::move(r.world);
-    world.services.log = &log;
-    world.services.recorder = &recorder;
-    world.start();
-    for (auto& c : world.controllers)
-      if (auto* g = dynamic_cast<game::GameManager*>(c.get())) gm = g;
-    ASSERT_NE(gm, nullptr);
-  }
-
-  engine::Registry registry;
-  engine::World world;
-  engine::RecordingLog log;
-  engine::Recorder recorder;
-  game::GameManager* gm = nullptr;
 };
 
 TEST_F(GameManagerTest, DialValuesStartAtTheirStartValues) {

@@ -3,33 +3,14 @@
 #include <algorithm>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
-#include "engine/loader.h"
-#include "game/core/game_manager.h"
-#include "game/register.h"
+#include "game_scene.h"
 
 namespace {
 
-class InventoryTest : public ::testing::Test {
+class InventoryTest : public GameSceneTest {
 protected:
-  void SetUp() override {
-    game::registerBehaviours(registry);
-    engine::LoadResult r = engine::loadScene("KALDERUNE", engine::AssetPaths{CAFE_DATA_DIR}, registry);
-    ASSERT_TRUE(r.ok()) << r.errors.front();
-    world = std::move(r.world);
-    world.services.log = &log;
-    world.start();
-    for (auto& c : world.controllers)
-      if (auto* g = dynamic_cast<game::GameManager*>(c.get())) gm = g;
-  }
   void setShown(const std::string& name, bool shown) { world.setShown(world.scene.find(name), shown); }
   bool on(const std::string& name) { return world.scene.at(world.scene.find(name)).active; }
-
-  engine::Registry registry;
-  engine::World world;
-  engine::RecordingLog log;
-  game::GameManager* gm = nullptr;
 };
 
 TEST_F(InventoryTest, SelectionNeedsTheToggleAndTheShownSlot) {
