@@ -3,9 +3,25 @@
 the bar, and the item close-ups.
 
 Places: the bar has two rows of ten. Items that can be held at the same time
-never share a place; items that share one follow each other in the game
-(one is used up before the next is gained). tests/scripts/inventory checks
-this over the walkthroughs.
+never share a place; items that share one follow each other in the game (one
+is used up before the next is gained). The play-script driver checks after
+every line of every script that no two shown slots overlap.
+
+How the places follow the game:
+  0  knife: from the shelves wall until it minces the onion in the window room
+  1  cord: from the first wall room until it is laid as the bulb's cable (it
+     may be taken back from the ceiling at any time in between)
+  2  ladle -> mozzarella -> sliced mozzarella (café hall), later onion -> minced
+     onion (window room)
+  3  basil set -> basil (café hall), later the one glass in all its fillings
+  4  napkin (café hall), later the tears
+  5  tomato -> sliced tomato (café hall), later the bird memo (after the ending)
+  6  box -> ring        7  dish -> ravioli dish / dish with sauce -> finished dish
+  8  weather key        9  alfredo sign
+  10 cutter -> ravioli cutter   11 handle   12 memo   13 eye mask   14 ravioli
+  15 book key   16 green memo   17 cloth -> wet cloth   18 tip   19 cleaner
+Everything of the café hall but the knife is used up before the first wall
+opens, so the window room's things reuse those places.
 
 Run from the repository root:  python3 tools/scene/make_inventory.py
 """
