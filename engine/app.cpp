@@ -1,5 +1,7 @@
 #include "engine/app.h"
 
+#include "engine/ads.h"
+
 namespace engine {
 
 App::App(AssetPaths assets, const Registry& registry, Services services, SaveFile& saveFile)
@@ -31,6 +33,8 @@ bool App::loadNow(const std::string& scene) {
   world_.appTime = appTime_;
   store_.restoreInto(world_);
   if (carry) world_.keys = std::move(keys);
+  // The advert on the screen stays over the new scene.
+  if (services_.ads) services_.ads->attach(world_.scene);
   world_.start();
   afterEvent();
   return true;
@@ -43,23 +47,35 @@ void App::afterEvent() {
     pending_.reset();
     if (!loadNow(next)) services_.log->error("could not load the scene " + next);
   }
+  if (services_.ads) services_.ads->present(world_.scene);
   world_.updateLoops();
   store_.observe(world_);
 }
 
 void App::frame(double dt) {
   appTime_ += dt;
+  // The advertising service's callbacks reach the controllers first.
+  if (services_.ads) services_.ads->frame(dt);
   world_.tick(dt);
   afterEvent();
 }
 
 ObjId App::tap(Vec2 screenPx) {
+  // An advert drawn over the scene takes the taps that land on it.
+  if (services_.ads) {
+    const ObjId top = world_.hit(screenPx);
+    if (services_.ads->tap(world_.scene, top)) {
+      afterEvent();
+      return top;
+    }
+  }
   const ObjId id = world_.tap(screenPx);
   afterEvent();
   return id;
 }
 
 void App::drag(Vec2 screenPx) {
+  if (services_.ads && services_.ads->coversScreen()) return;
   world_.drag(screenPx);
   afterEvent();
 }

@@ -73,11 +73,16 @@ struct Recorder {
   std::vector<ClipStart> clips;
 };
 
+class AdService;
+class Settings;
+
 struct Services {
   Recorder* recorder = nullptr; // none outside play scripts and in probing copies
   Log* log = nullptr;
   Audio* audio = nullptr;
   Device* device = nullptr;
+  AdService* ads = nullptr;           // none in probing copies: they never reach the adverts
+  const Settings* settings = nullptr; // the build's settings (data/settings.json)
 };
 
 } // namespace engine

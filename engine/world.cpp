@@ -23,14 +23,16 @@ void World::tick(double dt) {
   runDueSequences();
   // Behaviours on hidden objects rest, as their objects do.
   auto awake = [&](size_t i) { return controllers[i]->self == kNoObj || scene.shownInScene(controllers[i]->self); };
-  for (size_t i = 0; i < controllers.size(); ++i)
-    if (awake(i)) controllers[i]->frame();
+  // The fixed physics steps come before the frame steps, so what a frame
+  // step sets (a position pulled back inside its bounds) is what is drawn.
   fixedAccumulator += dt;
   while (fixedAccumulator >= kFixedStep - 1e-9) {
     fixedAccumulator -= kFixedStep;
     for (size_t i = 0; i < controllers.size(); ++i)
       if (awake(i)) controllers[i]->fixedStep();
   }
+  for (size_t i = 0; i < controllers.size(); ++i)
+    if (awake(i)) controllers[i]->frame();
   for (Tween& tw : tweens) {
     tw.elapsed = std::min(tw.duration, tw.elapsed + dt);
     const double u = tw.duration > 0 ? tw.elapsed / tw.duration : 1.0;

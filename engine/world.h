@@ -103,8 +103,8 @@ public:
 
   // Start-up of every controller, in scene order.
   void start();
-  // One frame of dt game seconds: clips, timed sequences, controllers'
-  // frame steps, fixed physics steps, tweens.
+  // One frame of dt game seconds: clips, timed sequences, fixed physics
+  // steps, controllers' frame steps, tweens.
   void tick(double dt);
   // A tap at a point of the 720 x 1280 screen (origin top left).
   // Returns the object that took it, or kNoObj.

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "engine/app.h"
+#include "engine/house_ads.h"
 #include "engine/loader.h"
+#include "engine/settings.h"
+#include "game/flow/settings_keys.h"
 #include "game/register.h"
 #include "platform/common/app_log.h"
+#include "platform/common/desktop_device.h"
 #include "platform/common/settings.h"
 #include "platform/headless/script_driver.h"
 #include "platform/sdl/renderer.h"
@@ -34,6 +38,32 @@ common options:
   --assets DIR   the game's data folder (scenes, art, sounds)
 )";
 
+// The settings file: checked when it is there, and needed when a scene has a
+// controller that reads it.
+int checkSettings(const engine::AssetPaths& assets, bool needed) {
+  const std::filesystem::path file = assets.root / "settings.json";
+  if (!std::filesystem::exists(file)) {
+    if (needed) std::cout << "settings.json: missing (the advert units and web links are read from it)\n";
+    return needed ? 1 : 0;
+  }
+  engine::Settings settings;
+  std::string error;
+  if (!engine::Settings::load(file, settings, error)) {
+    std::cout << error << "\n";
+    return 1;
+  }
+  std::vector<std::string> problems;
+  game::settings::check(settings, problems);
+  const engine::HouseAdConfig ads = engine::HouseAdConfig::fromSettings(settings, problems);
+  for (const std::string& picture : ads.pictures())
+    if (!std::filesystem::exists(assets.picture(picture)))
+      problems.push_back("settings: missing picture \"" + picture + "\" (data/art/" + picture + ".svg)");
+  for (const std::string& p : problems) std::cout << p << "\n";
+  std::cout << "settings.json: "
+            << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problem(s)") << "\n";
+  return static_cast<int>(problems.size());
+}
+
 int check(const engine::AssetPaths& assets, const engine::Registry& registry) {
   const std::vector<std::string> scenes = engine::sceneNames(assets);
   if (scenes.empty()) {
@@ -41,14 +71,18 @@ int check(const engine::AssetPaths& assets, const engine::Registry& registry) {
     return 1;
   }
   int problems = 0;
+  bool settingsNeeded = false;
   for (const std::string& name : scenes) {
     const engine::LoadResult r = engine::loadScene(name, assets, registry);
+    for (const auto& c : r.world.controllers)
+      settingsNeeded = settingsNeeded || game::settings::readsSettings(*c);
     for (const std::string& e : r.errors) std::cout << e << "\n";
     problems += static_cast<int>(r.errors.size());
     std::cout << name << ": " << (r.ok() ? "ok" : std::to_string(r.errors.size()) + " problem(s)") << " ("
               << r.world.scene.objects.size() - 1 << " objects, " << r.world.controllers.size()
               << " controllers)\n";
   }
+  problems += checkSettings(assets, settingsNeeded);
   return problems == 0 ? 0 : 1;
 }
 
@@ -58,7 +92,7 @@ int main(int argc, char** argv) {
   engine::AssetPaths assets{CAFE_DATA_DIR};
   platform::ScriptOptions script;
   script.language = platform::systemLanguage();
-  bool headless = false, doCheck = false, sceneGiven = false;
+  bool headless = false, doCheck = false, sceneGiven = false, langGiven = false;
   std::filesystem::path dataDir;
 
   for (int i = 1; i < argc; ++i) {
@@ -86,6 +120,7 @@ int main(int argc, char** argv) {
         return 2;
       }
       script.language = *lang;
+      langGiven = true;
     } else if (a == "--help" || a == "-h") {
       std::cout << kUsage;
       return 0;
@@ -99,6 +134,16 @@ int main(int argc, char** argv) {
   game::registerBehaviours(registry);
 
   if (doCheck) return check(assets, registry);
+
+  // The settings may fix the language; --lang still wins.
+  engine::Settings settings;
+  {
+    std::string error;
+    const std::filesystem::path file = assets.root / "settings.json";
+    if (std::filesystem::exists(file) && !engine::Settings::load(file, settings, error)) std::cerr << error << "\n";
+    if (const auto lang = platform::parseLanguage(settings.text("language")); lang && !langGiven)
+      script.language = *lang;
+  }
 
   if (headless) {
     if (script.script.empty()) {
@@ -117,15 +162,23 @@ int main(int argc, char** argv) {
   // The window.
   if (dataDir.empty()) dataDir = platform::defaultDataFolder();
   platform::AppLog log(dataDir / "cafe-escape.log", true);
-  engine::SettableDevice device;
+  std::vector<std::string> problems; // `cafe-escape check` reports them
+  engine::HouseAdConfig adConfig = engine::HouseAdConfig::fromSettings(settings, problems);
+  std::vector<std::string> links = game::settings::allLinks(settings);
+  for (const engine::HouseCreative& c : adConfig.creatives)
+    if (!c.link.empty()) links.push_back(c.link);
+  platform::DesktopDevice device(links, log);
   device.setLanguage(script.language);
   device.setOnline(script.online);
+  engine::HouseAds ads(std::move(adConfig), &device);
   platform::SdlAudio audio(assets.root, log);
   engine::SaveFile saveFile(dataDir, log);
   engine::Services services;
   services.log = &log;
   services.audio = &audio;
   services.device = &device;
+  services.ads = &ads;
+  services.settings = &settings;
   engine::App app(assets, registry, services, saveFile);
   if (!app.launch(sceneGiven ? script.scene : "TitleScene")) {
     std::cerr << "the scene does not load; run `cafe-escape check`\n";

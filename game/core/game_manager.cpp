@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/ads/ads_common.h"
+#include "game/ads/google_ads2.h"
 #include "game/core/operations.h"
 #include "game/locks/dial_locks.h"
 
@@ -14,6 +16,7 @@ const engine::OperationTable& GameManager::operations() const {
 
 std::vector<std::string> GameManager::requiredNames() const {
   std::vector<std::string> names = allRequiredNames();
+  names.push_back(banneradmob);
   for (const DialPictures& d : dialPictures) names.insert(names.end(), d.dials.begin(), d.dials.end());
   return names;
 }
@@ -27,7 +30,7 @@ std::vector<std::string> GameManager::picturesUsed() const {
 engine::Registry::Factory GameManager::factory() {
   return [](const nlohmann::json& fields, std::vector<std::string>& errors) -> std::unique_ptr<engine::Controller> {
     auto gm = std::make_unique<GameManager>();
-    std::vector<std::string> known;
+    std::vector<std::string> known = {"banneradmob"};
     for (const DialArrayInfo& info : dialArrays()) {
       known.push_back(info.dials);
       known.push_back(info.pictures);
@@ -35,6 +38,7 @@ engine::Registry::Factory GameManager::factory() {
     for (auto it = fields.begin(); it != fields.end(); ++it)
       if (std::find(known.begin(), known.end(), it.key()) == known.end())
         errors.push_back("unknown field \"" + it.key() + "\"");
+    readName(fields, "banneradmob", gm->banneradmob, errors);
     for (size_t i = 0; i < dialArrays().size(); ++i) {
       const DialArrayInfo& info = dialArrays()[i];
       auto list = [&](const char* field, std::vector<std::string>& into) {
@@ -54,6 +58,8 @@ engine::Registry::Factory GameManager::factory() {
 
 void GameManager::validate(const engine::Scene& scene, std::vector<std::string>& problems) const {
   validateSoundSources(scene, problems);
+  if (scene.find(banneradmob) != engine::kNoObj && !carries(scene, banneradmob, GoogleAds2::kClass))
+    problems.push_back("\"" + banneradmob + "\" must carry the GoogleAds2 behaviour");
   for (size_t i = 0; i < dialArrays().size(); ++i) {
     const DialArrayInfo& info = dialArrays()[i];
     const DialPictures& d = dialPictures[i];
@@ -69,6 +75,10 @@ void GameManager::validate(const engine::Scene& scene, std::vector<std::string>&
         problems.push_back("dial \"" + dial + "\" needs an image to show its value");
     }
   }
+}
+
+void GameManager::BannerDestroy() {
+  if (GoogleAds2* banner = controllerOn<GoogleAds2>(*world, banneradmob)) banner->BannerDestroy();
 }
 
 } // namespace game

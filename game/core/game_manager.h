@@ -92,6 +92,11 @@ public:
   void telephoneStep(); // every frame
 
   ProgressStore store() const { return ProgressStore(*world); }
+  // Removes the scene's banner (the GoogleAds2 on the object `banneradmob`):
+  // the last of the three things every way out of the scene does, after
+  // requesting the next scene and SaveNow (game::leaveScene does all three).
+  void BannerDestroy();
+  std::string banneradmob = "GoogleAds2";
   // An item is selected when its toggle is on and its slot is shown in the
   // scene: a used-up item's toggle may stay on, but its slot is hidden.
   bool selected(const std::string& item) const;

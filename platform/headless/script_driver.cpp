@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 #include "engine/app.h"
+#include "engine/house_ads.h"
+#include "engine/settings.h"
 #include "platform/common/app_log.h"
 
 namespace platform {
@@ -90,6 +93,10 @@ public:
     device_.setLanguage(o.language);
     device_.setOnline(o.online);
     currentScene_ = o.scene;
+    std::string error;
+    if (std::filesystem::exists(assets.root / "settings.json") &&
+        !engine::Settings::load(assets.root / "settings.json", settings_, error))
+      std::cerr << error << "\n";
   }
 
   ~Driver() {
@@ -136,6 +143,13 @@ private:
   engine::SettableDevice device_;
   engine::NullAudio audio_;
   engine::Recorder recorder_;
+  engine::Settings settings_;
+  // The house adverts of the running app: a fresh service at every launch,
+  // with the fill and load time the script set for the loads that follow.
+  std::unique_ptr<engine::HouseAds> ads_;
+  engine::HouseAds::Fill adsFill_ = engine::HouseAds::Fill::Fill;
+  std::optional<double> adsDelay_;
+  size_t linkCursor_ = 0;
   std::unique_ptr<AppLog> log_;
   std::unique_ptr<engine::SaveFile> saveFile_;
   std::unique_ptr<engine::App> app_;
@@ -162,6 +176,13 @@ private:
     services.audio = &audio_;
     services.device = &device_;
     services.recorder = &recorder_;
+    std::vector<std::string> problems; // `cafe-escape check` reports them
+    ads_ = std::make_unique<engine::HouseAds>(engine::HouseAdConfig::fromSettings(settings_, problems),
+                                              &device_);
+    ads_->setFill(adsFill_);
+    if (adsDelay_) ads_->setLoadSeconds(*adsDelay_);
+    services.ads = ads_.get();
+    services.settings = &settings_;
     app_ = std::make_unique<engine::App>(assets_, registry_, services, *saveFile_);
     if (!app_->launch(currentScene_)) {
       std::string all;
@@ -195,6 +216,13 @@ private:
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) app_->frame();
+  }
+
+  static engine::AdFormat format(const std::string& name) {
+    if (name == "interstitial") return engine::AdFormat::Interstitial;
+    if (name == "rewarded") return engine::AdFormat::Rewarded;
+    if (name == "banner") return engine::AdFormat::Banner;
+    throw Failure("an advert format is interstitial, rewarded or banner, not " + name);
   }
 
   static int framesFor(float seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
@@ -445,6 +473,58 @@ private:
       const engine::Object& o = world().scene.at(object(arg(2)));
       if (!o.image) throw Failure(arg(2) + " has no picture");
       if (o.image->picture != arg(3)) throw Failure(arg(2) + " shows \"" + o.image->picture + "\"");
+    } else if (what == "error") {
+      // expect error "LINE": an error-level line since the previous matched one
+      ensureApp();
+      const auto& lines = log_->lines.lines;
+      bool found = false;
+      for (size_t i = logCursor_; i < lines.size() && !found; ++i)
+        if (lines[i].isError && lines[i].text == arg(2)) {
+          logCursor_ = i + 1;
+          found = true;
+        }
+      if (!found) throw Failure("no error line \"" + arg(2) + "\" since the last matched line");
+    } else if (what == "nologstart") {
+      ensureApp();
+      for (size_t i = logCursor_; i < log_->lines.lines.size(); ++i)
+        if (startsWith(log_->lines.lines[i].text, arg(2)))
+          throw Failure("the log has the line \"" + log_->lines.lines[i].text + "\"");
+    } else if (what == "advert") {
+      // expect advert none|interstitial|rewarded: the full-screen advert on the screen
+      ensureApp();
+      const auto on = ads_->showing();
+      const std::string now = !on ? "none" : *on == engine::AdFormat::Rewarded ? "rewarded" : "interstitial";
+      if (now != arg(2)) throw Failure("the advert on the screen: " + now);
+    } else if (what == "banner") {
+      ensureApp();
+      const std::string now = ads_->bannerShown() ? "shown" : "none";
+      if (now != arg(2)) throw Failure("the banner: " + now);
+    } else if (what == "keywords") {
+      // expect keywords interstitial|rewarded|banner [WORD ...]: of the latest load request
+      ensureApp();
+      const engine::AdFormat f = format(arg(2));
+      const engine::AdRequest* r = ads_->lastRequest(f);
+      if (!r) throw Failure("no " + arg(2) + " advert was requested");
+      const std::vector<std::string> want(w.begin() + 3, w.end());
+      if (r->keywords != want) {
+        std::string got;
+        for (const std::string& k : r->keywords) got += " \"" + k + "\"";
+        throw Failure("the " + arg(2) + " request's keywords:" + (got.empty() ? " none" : got));
+      }
+    } else if (what == "link") {
+      // expect link "URL": opened since the previous matched link
+      ensureApp();
+      bool found = false;
+      for (size_t i = linkCursor_; i < device_.opened.size() && !found; ++i)
+        if (device_.opened[i] == arg(2)) {
+          linkCursor_ = i + 1;
+          found = true;
+        }
+      if (!found) throw Failure("the link " + arg(2) + " was not opened since the last matched link");
+    } else if (what == "nolink") {
+      ensureApp();
+      if (linkCursor_ < device_.opened.size())
+        throw Failure("the link " + device_.opened[linkCursor_] + " was opened");
     } else if (what == "muted" || what == "unmuted") {
       // expect muted NAME INDEX: a sound source's mute state
       const engine::Object& o = world().scene.at(object(arg(2)));
@@ -549,13 +629,52 @@ private:
     } else if (c == "expect") {
       expect(w);
     } else if (c == "set") {
-      need(w, 3, 3, "set lang ja|en | set online yes|no");
+      const char* usage = "set lang ja|en | set online yes|no | set ads fill|nofill|failshow | set adsdelay SECONDS"
+                          " | set tilt X | set gyro Y";
+      need(w, 3, 3, usage);
       if (w[1] == "lang" && (w[2] == "ja" || w[2] == "en"))
         device_.setLanguage(w[2] == "ja" ? engine::Language::Japanese : engine::Language::Other);
       else if (w[1] == "online" && (w[2] == "yes" || w[2] == "no"))
         device_.setOnline(w[2] == "yes");
-      else
-        throw Failure("usage: set lang ja|en | set online yes|no");
+      else if (w[1] == "ads" && (w[2] == "fill" || w[2] == "nofill" || w[2] == "failshow")) {
+        adsFill_ = w[2] == "fill"     ? engine::HouseAds::Fill::Fill
+                   : w[2] == "nofill" ? engine::HouseAds::Fill::NoFill
+                                      : engine::HouseAds::Fill::FailShow;
+        if (ads_) ads_->setFill(adsFill_);
+      } else if (w[1] == "adsdelay") {
+        adsDelay_ = number(w[2]);
+        if (ads_) ads_->setLoadSeconds(*adsDelay_);
+      } else if (w[1] == "tilt") {
+        // the accelerometer's x reading, in g
+        engine::Vec3 a = device_.acceleration();
+        a.x = number(w[2]);
+        device_.setAcceleration(a);
+      } else if (w[1] == "gyro") {
+        // the gyroscope's rotation rate about y, in radians per second
+        engine::Vec3 g = device_.gyroRate();
+        g.y = number(w[2]);
+        device_.setGyro(g);
+      } else {
+        throw Failure(std::string("usage: ") + usage);
+      }
+    } else if (c == "ads") {
+      need(w, 2, 2, "ads watch|close");
+      ensureApp();
+      if (w[1] == "watch") {
+        // to the end of the countdown, and one frame for the reward to arrive
+        if (ads_->showing() != engine::AdFormat::Rewarded) throw Failure("no rewarded advert is on the screen");
+        for (int n = 0; ads_->rewardRemaining() > 0 && n < 60 * 120; ++n) app_->frame();
+        app_->frame();
+      } else if (w[1] == "close") {
+        // taps the advert's close button; its event arrives in the next frame
+        if (!ads_->showing()) throw Failure("no advert is on the screen");
+        const ObjId close = world().scene.find("houseAdClose");
+        if (close == kNoObj || !world().scene.shownInScene(close)) throw Failure("the advert has no close button");
+        app_->tap(centre(world(), close));
+        app_->frame();
+      } else {
+        throw Failure("usage: ads watch|close");
+      }
     } else if (c == "restart") {
       ensureApp();
       app_->quit();

@@ -1,0 +1,44 @@
+#pragma once
+// The build's settings: one JSON file beside the scene data (data/settings.json)
+// with what is not code and not a scene: the advert unit ids and settings,
+// the web links, the language override. Values are found by dotted paths
+// ("links.web"); a text in two languages is an object {"en": ..., "ja": ...}.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services.h"
+
+namespace engine {
+
+class Settings {
+public:
+  Settings() = default;
+  explicit Settings(nlohmann::json data) : data_(std::move(data)) {}
+
+  // Reads the file; false (with the reason in `error`) when it is missing or
+  // not a JSON object.
+  static bool load(const std::filesystem::path& file, Settings& out, std::string& error);
+
+  bool has(const std::string& path) const { return find(path) != nullptr; }
+  // The text at `path`, or "" when there is none (or it is not a text).
+  std::string text(const std::string& path) const;
+  double number(const std::string& path, double fallback) const;
+  // The text for the language, from {"en": ..., "ja": ...}; every language
+  // other than Japanese reads "en". A plain text serves both.
+  std::string localized(const std::string& path, Language language) const;
+  // nullptr when absent.
+  const nlohmann::json* find(const std::string& path) const;
+  const nlohmann::json& data() const { return data_; }
+
+private:
+  nlohmann::json data_ = nlohmann::json::object();
+};
+
+// A web link the app may hand to the system: https only, no spaces, quotes
+// or control characters, of a sane length.
+bool isSafeLink(const std::string& url);
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#include "game/behaviours/motion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+Vec2 worldUnits(const Scene& s, ObjId id) {
+  const Vec2 p = s.world(id).pos;
+  return {p.x / kPixelsPerUnit, p.y / kPixelsPerUnit};
+}
+
+// Sets the world position (x, y, 0), in units.
+void placeAt(Scene& s, ObjId id, Vec2 units) {
+  s.setWorldPos(id, {units.x * kPixelsPerUnit, units.y * kPixelsPerUnit});
+  s.at(id).pos.z = 0;
+}
+
+} // namespace
+
+double roundToTenths(double value) {
+  // nearbyint rounds halves to even in the default rounding mode.
+  return std::nearbyint(value * 10.0) / 10.0;
+}
+
+void Drag2::drag(Vec2 screenPoint) {
+  // Only a drag that lands on the object moves it; it then stays under the
+  // finger, so the drag keeps it.
+  const Vec2 p = World::screenToWorld(screenPoint);
+  if (!scene().shownInScene(self) || !world->contains(self, p)) return;
+  scene().setWorldPos(self, p);
+  scene().at(self).pos.z = 0;
+}
+
+Registry::Factory Gyro::factory() {
+  return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
+    rejectUnknownFields(f, {"shiftModofier"}, errors);
+    auto g = std::make_unique<Gyro>();
+    if (f.contains("shiftModofier")) {
+      if (f["shiftModofier"].is_number())
+        g->shiftModofier = f["shiftModofier"].get<float>();
+      else
+        errors.push_back("\"shiftModofier\" must be a number");
+    }
+    return g;
+  };
+}
+
+void Gyro::frame() {
+  const Device* device = world->services.device;
+  if (!device) return;
+  const double rate = roundToTenths(static_cast<double>(device->gyroRate().y));
+  // Along the object's own x axis, per frame (not scaled by the frame time).
+  const float shift = shiftModofier * static_cast<float>(rate);
+  const WorldTransform w = scene().world(self);
+  const Vec2 step = rotate({shift * kPixelsPerUnit, 0}, w.angle);
+  scene().setWorldPos(self, {w.pos.x + step.x, w.pos.y + step.y});
+}
+
+void Spaceship::frame() {
+  const Device* device = world->services.device;
+  dirX = (device ? device->acceleration().x : 0.0f) * moveSpeed;
+  const Vec2 u = worldUnits(scene(), self);
+  placeAt(scene(), self, {std::clamp(u.x, -2.0f, 2.0f), u.y});
+}
+
+void Spaceship::fixedStep() {
+  velocity = {dirX, 0};
+  const Vec2 u = worldUnits(scene(), self);
+  const float dt = static_cast<float>(World::kFixedStep);
+  placeAt(scene(), self, {u.x + velocity.x * dt, u.y + velocity.y * dt});
+}
+
+void Stayinside::frame() {
+  const Vec2 u = worldUnits(scene(), self);
+  placeAt(scene(), self, {std::clamp(u.x, -2.0f, 2.0f), std::clamp(u.y, -1.6f, 4.0f)});
+}
+
+} // namespace game
