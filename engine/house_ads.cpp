@@ -196,8 +196,8 @@ void HouseAds::show(FullScreenAd ad, RewardCallback onReward) {
   if (it == ads_.end()) return; // destroyed or never made: nobody to tell
   Ad& a = it->second;
   if (a.used) return failShow(a.events, AdError{kNotReady, "The advert has been shown already"});
+  a.used = true; // a show, even a failed one, uses the advert up
   if (showing_) return failShow(a.events, AdError{kShowFailed, "Another advert is on the screen"});
-  a.used = true;
   if (a.failShow) return failShow(a.events, AdError{kShowFailed, "The advert could not be shown"});
   Showing s;
   s.id = ad.id;

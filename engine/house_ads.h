@@ -83,7 +83,7 @@ public:
   void loadInterstitial(const std::string& unitId, const AdRequest& request, LoadCallback done) override;
   void loadRewarded(const std::string& unitId, const AdRequest& request, LoadCallback done) override;
   bool canShowAd(FullScreenAd ad) const override;
-  void show(FullScreenAd ad, RewardCallback onReward) override;
+  void show(FullScreenAd ad, RewardCallback onReward = {}) override;
   void destroy(FullScreenAd ad) override;
   void setEvents(FullScreenAd ad, FullScreenEvents events) override;
   AdSize anchoredAdaptiveBannerSize(int width) const override;

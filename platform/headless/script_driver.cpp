@@ -429,7 +429,7 @@ private:
   }
 
   void expect(const std::vector<std::string>& w) {
-    need(w, 2, 6, "expect WHAT ...");
+    need(w, 2, 7, "expect WHAT ...");
     const std::string& what = w[1];
     auto arg = [&](size_t i) -> const std::string& {
       if (w.size() <= i) throw Failure("expect " + what + ": missing an argument");
@@ -473,6 +473,20 @@ private:
       const engine::Object& o = world().scene.at(object(arg(2)));
       if (!o.image) throw Failure(arg(2) + " has no picture");
       if (o.image->picture != arg(3)) throw Failure(arg(2) + " shows \"" + o.image->picture + "\"");
+    } else if (what == "color") {
+      // expect color NAME R G B A: the colour of its image, else its sprite, else its text (0..1)
+      need(w, 7, 7, "expect color NAME R G B A");
+      const engine::Object& o = world().scene.at(object(arg(2)));
+      const engine::Color c = o.image ? o.image->color : o.spriteColor ? *o.spriteColor : o.text ? o.text->color
+                                                                                               : engine::Color{};
+      const float want[4] = {number(w[3]), number(w[4]), number(w[5]), number(w[6])};
+      const float got[4] = {c.r, c.g, c.b, c.a};
+      for (int i = 0; i < 4; ++i)
+        if (std::abs(got[i] - want[i]) > 1e-4f) {
+          std::ostringstream m;
+          m << arg(2) << " has the colour (" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+          throw Failure(m.str());
+        }
     } else if (what == "error") {
       // expect error "LINE": an error-level line since the previous matched one
       ensureApp();

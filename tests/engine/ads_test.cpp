@@ -1,0 +1,370 @@
+// The house advertising service: when callbacks arrive, what each fill mode
+// and the connection do to loads and shows, the rewarded countdown, banners,
+// the overlay's taps, and callbacks of owners that are gone.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/house_ads.h"
+#include "engine/settings.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+HouseAdConfig config() {
+  HouseAdConfig c;
+  c.units = {"inter", "reward", "banner"};
+  c.loadSeconds = 1;
+  c.rewardSeconds = 5;
+  c.closePicture = "ads/close";
+  c.creatives = {{"ads/a", "ads/a_banner", {"A", "エー"}, {"a line", "一行"}, "https://a.example/"}};
+  c.badge = {"Advert", "広告"};
+  c.rewardIn = {"{s} s left", "あと{s}秒"};
+  c.rewardEarned = {"Earned", "獲得"};
+  return c;
+}
+
+// What one controller would hear from the service.
+struct Listener {
+  std::optional<FullScreenAd> ad;
+  std::optional<AdError> loadError;
+  int loads = 0, opened = 0, closed = 0, rewards = 0;
+  std::vector<std::string> showErrors;
+
+  LoadCallback onLoad() {
+    return [this](std::optional<FullScreenAd> a, std::optional<AdError> e) {
+      ++loads;
+      ad = a;
+      loadError = e;
+    };
+  }
+  FullScreenEvents events() {
+    return {[this] { ++opened; }, [this](const AdError& e) { showErrors.push_back(e.GetMessage()); },
+            [this] { ++closed; }};
+  }
+};
+
+class HouseAdsTest : public ::testing::Test {
+protected:
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) ads.frame(kFrame);
+  }
+  void loadInterstitial(Listener& l) {
+    ads.loadInterstitial("inter", AdRequest{{"game"}}, l.onLoad());
+    frames(61);
+    ASSERT_TRUE(l.ad);
+    ads.setEvents(*l.ad, l.events());
+  }
+  SettableDevice device;
+  HouseAds ads{config(), &device};
+};
+
+TEST_F(HouseAdsTest, LoadFillsAfterItsTimeAndNotBefore) {
+  Listener l;
+  ads.loadInterstitial("inter", AdRequest{{"game", "mobile games"}}, l.onLoad());
+  frames(59);
+  EXPECT_EQ(l.loads, 0);
+  frames(2);
+  EXPECT_EQ(l.loads, 1);
+  ASSERT_TRUE(l.ad);
+  EXPECT_FALSE(l.loadError);
+  EXPECT_TRUE(ads.canShowAd(*l.ad));
+  frames(120);
+  EXPECT_EQ(l.loads, 1) << "one callback per load";
+  ASSERT_NE(ads.lastRequest(AdFormat::Interstitial), nullptr);
+  EXPECT_EQ(ads.lastRequest(AdFormat::Interstitial)->keywords,
+            (std::vector<std::string>{"game", "mobile games"}));
+  EXPECT_EQ(ads.lastUnit(AdFormat::Interstitial), "inter");
+}
+
+TEST_F(HouseAdsTest, FailedLoadsCarryReadableErrors) {
+  struct Case {
+    const char* name;
+    HouseAds::Fill fill;
+    bool online;
+    const char* unit;
+    int code;
+    const char* message;
+  } cases[] = {
+      {"no fill", HouseAds::Fill::NoFill, true, "inter", HouseAds::kNoFill,
+       "No fill: no advert to show right now"},
+      {"offline", HouseAds::Fill::Fill, false, "inter", HouseAds::kNetwork,
+       "Network error: the device is offline"},
+      {"unknown unit", HouseAds::Fill::Fill, true, "nope", HouseAds::kInvalidRequest,
+       "Invalid request: no advert unit \"nope\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettableDevice d;
+    d.setOnline(c.online);
+    HouseAds service(config(), &d);
+    service.setFill(c.fill);
+    Listener l;
+    service.loadInterstitial(c.unit, {}, l.onLoad());
+    for (int i = 0; i < 90; ++i) service.frame(kFrame);
+    EXPECT_EQ(l.loads, 1);
+    EXPECT_FALSE(l.ad);
+    ASSERT_TRUE(l.loadError);
+    EXPECT_EQ(l.loadError->code, c.code);
+    EXPECT_EQ(l.loadError->GetMessage(), c.message);
+  }
+}
+
+TEST_F(HouseAdsTest, TheConnectionLostDuringALoadFailsIt) {
+  Listener l;
+  ads.loadRewarded("reward", {}, l.onLoad());
+  frames(30);
+  device.setOnline(false);
+  frames(31);
+  ASSERT_TRUE(l.loadError);
+  EXPECT_EQ(l.loadError->code, HouseAds::kNetwork);
+}
+
+TEST_F(HouseAdsTest, ShowEventsArriveAtTheNextFrame) {
+  Listener l;
+  loadInterstitial(l);
+  ads.show(*l.ad);
+  EXPECT_EQ(ads.showing(), AdFormat::Interstitial);
+  EXPECT_TRUE(ads.coversScreen());
+  EXPECT_EQ(l.opened, 0) << "not during the call";
+  frames(1);
+  EXPECT_EQ(l.opened, 1);
+  EXPECT_FALSE(ads.canShowAd(*l.ad)) << "shown once";
+  ads.close();
+  EXPECT_FALSE(ads.showing());
+  EXPECT_EQ(l.closed, 0);
+  frames(1);
+  EXPECT_EQ(l.closed, 1);
+  EXPECT_TRUE(l.showErrors.empty()) << "closed or failed, never both";
+}
+
+TEST_F(HouseAdsTest, ShowsThatFailGiveOneErrorAndNoClose) {
+  struct Case {
+    const char* name;
+    bool failShow, twice, otherOnScreen;
+    const char* message;
+  } cases[] = {
+      {"shows set to fail", true, false, false, "The advert could not be shown"},
+      {"shown already", false, true, false, "The advert has been shown already"},
+      {"another advert on screen", false, false, true, "Another advert is on the screen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HouseAds service(config(), &device);
+    auto run = [&](int n) {
+      for (int i = 0; i < n; ++i) service.frame(kFrame);
+    };
+    service.setFill(c.failShow ? HouseAds::Fill::FailShow : HouseAds::Fill::Fill);
+    Listener l, other;
+    service.loadInterstitial("inter", {}, l.onLoad());
+    service.loadRewarded("reward", {}, other.onLoad());
+    run(61);
+    ASSERT_TRUE(l.ad && other.ad);
+    service.setEvents(*l.ad, l.events());
+    if (c.twice) {
+      service.show(*l.ad);
+      service.close();
+      run(1);
+    }
+    if (c.otherOnScreen) service.show(*other.ad);
+    const int closedBefore = l.closed;
+    service.show(*l.ad);
+    run(1);
+    ASSERT_EQ(l.showErrors.size(), 1u);
+    EXPECT_EQ(l.showErrors[0], c.message);
+    EXPECT_EQ(l.closed, closedBefore);
+    EXPECT_FALSE(service.canShowAd(*l.ad));
+  }
+}
+
+TEST_F(HouseAdsTest, TheRewardComesOnlyAtTheEndOfTheCountdown) {
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched to the end" : "closed early");
+    HouseAds service(config(), &device);
+    Listener l;
+    service.loadRewarded("reward", {}, l.onLoad());
+    for (int i = 0; i < 61; ++i) service.frame(kFrame);
+    ASSERT_TRUE(l.ad);
+    service.setEvents(*l.ad, l.events());
+    service.show(*l.ad, [&](const Reward&) { ++l.rewards; });
+    const int frames = watched ? 5 * 60 + 1 : 4 * 60;
+    for (int i = 0; i < frames; ++i) service.frame(kFrame);
+    EXPECT_EQ(l.rewards, watched ? 1 : 0);
+    EXPECT_EQ(service.showing(), AdFormat::Rewarded) << "the advert stays open until closed";
+    service.close();
+    service.frame(kFrame);
+    EXPECT_EQ(l.closed, 1);
+    for (int i = 0; i < 120; ++i) service.frame(kFrame);
+    EXPECT_EQ(l.rewards, watched ? 1 : 0);
+  }
+}
+
+TEST_F(HouseAdsTest, CallbacksOfAnOwnerThatIsGoneAreDropped) {
+  struct Owner {
+    int* heard;
+    void loaded(std::optional<FullScreenAd>, std::optional<AdError>) { ++*heard; }
+    void closed() { ++*heard; }
+    CallbackGuard guard;
+  };
+  int heardByGone = 0;
+  auto owner = std::make_unique<Owner>(Owner{&heardByGone, {}});
+  ads.loadInterstitial("inter", {}, owner->guard.bind(owner.get(), &Owner::loaded));
+  owner.reset(); // its scene is gone before the load completes
+  frames(61);
+  EXPECT_EQ(heardByGone, 0);
+
+  // The copy of an owner (a probing copy of the world) gets a guard of its
+  // own: what is bound to the original never reaches the copy, and what is
+  // bound to the copy dies with it.
+  int heardByOriginal = 0, heardByCopy = 0;
+  Owner original{&heardByOriginal, {}};
+  std::function<void()> toOriginal = original.guard.bind(&original, &Owner::closed);
+  std::function<void()> toCopy;
+  {
+    Owner copy = original;
+    copy.heard = &heardByCopy;
+    toCopy = copy.guard.bind(&copy, &Owner::closed);
+    toOriginal();
+  }
+  toCopy();
+  EXPECT_EQ(heardByOriginal, 1);
+  EXPECT_EQ(heardByCopy, 0);
+}
+
+TEST_F(HouseAdsTest, BannersLoadShowAndGo) {
+  const AdSize size = ads.anchoredAdaptiveBannerSize(AdSize::FullWidth);
+  EXPECT_EQ(size.width, 720);
+  EXPECT_EQ(size.height, HouseAds::kMaxBannerHeight) << "the strip the layout leaves free";
+  EXPECT_EQ(ads.anchoredAdaptiveBannerSize(300).height, 50);
+
+  int loaded = 0;
+  std::vector<std::string> failed;
+  BannerView first = ads.createBanner("banner", size, AdPosition::Bottom);
+  ads.setEvents(first, {[&] { ++loaded; }, [&](const AdError& e) { failed.push_back(e.GetMessage()); }});
+  ads.loadBanner(first, {});
+  EXPECT_FALSE(ads.bannerShown());
+  frames(61);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_TRUE(ads.bannerShown());
+  ads.destroy(first);
+  EXPECT_FALSE(ads.bannerShown());
+
+  // destroyed while loading: no event
+  BannerView second = ads.createBanner("banner", size, AdPosition::Bottom);
+  ads.setEvents(second, {[&] { ++loaded; }, [&](const AdError& e) { failed.push_back(e.GetMessage()); }});
+  ads.loadBanner(second, {});
+  ads.destroy(second);
+  frames(61);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_TRUE(failed.empty());
+
+  ads.setFill(HouseAds::Fill::NoFill);
+  BannerView third = ads.createBanner("banner", size, AdPosition::Bottom);
+  ads.setEvents(third, {[&] { ++loaded; }, [&](const AdError& e) { failed.push_back(e.GetMessage()); }});
+  ads.loadBanner(third, {});
+  frames(61);
+  EXPECT_EQ(failed, (std::vector<std::string>{"No fill: no advert to show right now"}));
+  EXPECT_FALSE(ads.bannerShown());
+}
+
+TEST_F(HouseAdsTest, TheOverlayTakesItsOwnTapsOnly) {
+  Scene scene;
+  Object button;
+  button.name = "gameButton";
+  button.size = {100, 100};
+  const ObjId gameButton = scene.add(button, 0);
+  ads.attach(scene);
+  const ObjId screen = scene.find("houseAdScreen"), close = scene.find("houseAdClose"),
+              banner = scene.find("houseAdBanner");
+  ASSERT_NE(screen, kNoObj);
+  ASSERT_NE(close, kNoObj);
+  EXPECT_FALSE(scene.at(screen).active);
+  EXPECT_FALSE(ads.tap(scene, gameButton));
+  EXPECT_FALSE(ads.tap(scene, kNoObj));
+
+  Listener l;
+  loadInterstitial(l);
+  ads.show(*l.ad);
+  ads.present(scene);
+  EXPECT_TRUE(scene.shownInScene(screen));
+  EXPECT_EQ(scene.at(scene.find("houseAdHeadline")).text->text, "A");
+  EXPECT_TRUE(ads.tap(scene, screen)) << "the veil swallows the tap";
+  EXPECT_EQ(ads.showing(), AdFormat::Interstitial);
+  EXPECT_TRUE(ads.tap(scene, scene.find("houseAdCard")));
+  EXPECT_EQ(device.opened, (std::vector<std::string>{"https://a.example/"}));
+  EXPECT_TRUE(ads.tap(scene, close));
+  EXPECT_FALSE(ads.showing());
+  EXPECT_FALSE(scene.at(screen).active);
+
+  // The banner strip sits at the bottom, in Japanese for a Japanese device.
+  device.setLanguage(Language::Japanese);
+  BannerView b =
+      ads.createBanner("banner", ads.anchoredAdaptiveBannerSize(AdSize::FullWidth), AdPosition::Bottom);
+  ads.loadBanner(b, {});
+  frames(61);
+  ads.present(scene);
+  EXPECT_TRUE(scene.shownInScene(banner));
+  EXPECT_FLOAT_EQ(scene.at(banner).pos.y, -640 + 52);
+  EXPECT_EQ(scene.at(scene.find("houseAdBannerText")).text->text, "エー");
+}
+
+TEST(SettingsTest, PathsTextsAndLinks) {
+  const Settings s(nlohmann::json::parse(R"({
+    "links": {"web": "https://x.example/", "bad": "http://x.example/"},
+    "ads": {"loadSeconds": 2, "texts": {"badge": {"en": "Advert", "ja": "広告"}}}
+  })"));
+  EXPECT_EQ(s.text("links.web"), "https://x.example/");
+  EXPECT_EQ(s.text("links.none"), "");
+  EXPECT_EQ(s.text("ads"), "") << "not a text";
+  EXPECT_DOUBLE_EQ(s.number("ads.loadSeconds", 1), 2);
+  EXPECT_DOUBLE_EQ(s.number("ads.rewardSeconds", 5), 5);
+  EXPECT_EQ(s.localized("ads.texts.badge", Language::Japanese), "広告");
+  EXPECT_EQ(s.localized("ads.texts.badge", Language::Other), "Advert");
+  EXPECT_EQ(s.localized("links.web", Language::Japanese), "https://x.example/");
+
+  struct Case {
+    const char* url;
+    bool safe;
+  } links[] = {
+      {"https://x.example/", true},
+      {"https://x.example/a?b=c&d=e", true},
+      {"http://x.example/", false},
+      {"https://", false},
+      {"file:///etc/passwd", false},
+      {"https://x.example/ --help", false},
+      {"https://x.example/\"; rm -rf ~", false},
+      {"https://x.example/$(reboot)`", false},
+      {"https://x.example/\n", false},
+  };
+  for (const Case& c : links) EXPECT_EQ(isSafeLink(c.url), c.safe) << c.url;
+}
+
+TEST(SettingsTest, TheGameSettingsReadAndTheirProblems) {
+  std::vector<std::string> problems;
+  const Settings good(nlohmann::json::parse(R"({"ads": {
+    "units": {"interstitial": "i", "banner": "b", "rewarded": "r"},
+    "texts": {"badge": {"en": "A", "ja": "広"}, "rewardIn": {"en": "{s}", "ja": "{s}"},
+              "rewardEarned": {"en": "E", "ja": "獲"}},
+    "house": [{"picture": "p", "bannerPicture": "q", "headline": {"en": "h", "ja": "見"},
+               "line": {"en": "l", "ja": "行"}, "link": "https://h.example/"}]}})"));
+  const HouseAdConfig c = HouseAdConfig::fromSettings(good, problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(c.units.size(), 3u);
+  EXPECT_EQ(c.pictures(), (std::vector<std::string>{"p", "q"}));
+
+  const Settings bad(nlohmann::json::parse(R"json({"ads": {"units": {"interstitial": 3}, "loadSeconds": -1,
+    "house": [{"picture": "p", "link": "javascript:alert(1)"
+}]
+}
+})json"));
+  HouseAdConfig::fromSettings(bad, problems);
+  EXPECT_GE(problems.size(), 5u);
+}
+
+} // namespace
