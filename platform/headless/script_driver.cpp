@@ -477,8 +477,10 @@ private:
       // expect color NAME R G B A: the colour of its image, else its sprite, else its text (0..1)
       need(w, 7, 7, "expect color NAME R G B A");
       const engine::Object& o = world().scene.at(object(arg(2)));
-      const engine::Color c = o.image ? o.image->color : o.spriteColor ? *o.spriteColor : o.text ? o.text->color
-                                                                                               : engine::Color{};
+      const engine::Color c = o.image         ? o.image->color
+                              : o.spriteColor ? *o.spriteColor
+                              : o.text        ? o.text->color
+                                              : engine::Color{};
       const float want[4] = {number(w[3]), number(w[4]), number(w[5]), number(w[6])};
       const float got[4] = {c.r, c.g, c.b, c.a};
       for (int i = 0; i < 4; ++i)
