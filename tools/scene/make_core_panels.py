@@ -100,7 +100,7 @@ def hint_cover():
         "note": "Written by tools/scene/make_core_panels.py: the cover over the hint pages and the book's close button.",
         "parent": "hintPanel",
         "objects": [
-            {"name": "hinttop", "pos": [0, 60], "size": [680, 980], "image": {"picture": "hint/cover"},
+            {"name": "hinttop", "blocks": True, "pos": [0, 60], "size": [680, 980], "image": {"picture": "hint/cover"},
              "children": [text("label", [20, -400], [520, 80], "Watch a short advert to open the hints.",
                                "短い広告を見ると、ヒントが読めます。", 28, color=CREAM)]},
             button("close", [300, 520], [80, 80], "hint/close", "Pushhintclose"),
