@@ -86,6 +86,23 @@ public:
   void CCNumbers(int buttonNo);
   void GGNumbers(int buttonNo);
 
+  // The café hall, the tables and counter, the shelves wall (game/areas/).
+  void Pushcuptino();
+  void cuptinoNormal(); // the cappuccino back to its normal size, cuptinoset false
+  void orangeStep();    // the fruit sequence's rules, one per fruit button
+  void lemonStep();
+  void grapeStep();
+  void pinkStep();
+  void Pushpoundcake1();
+  void Pushgetmozz();
+  void faceStep(int button); // PushF1..PushF4 pass 1..4
+  void Pushboxlid();
+  void Pushtomato();
+  void Pushmozz();
+  void Pushsetfood(); // one ingredient of the caprese a press
+  void Pushsetfood2();
+  void Pushsetfood3();
+
   // The telephone's keypad: each key passes its digit.
   void AddDigit(const std::string& digit);
   void clearTyped();
@@ -117,6 +134,7 @@ public:
 
 private:
   void turnDial(int checker, int buttonNo);
+  void setCuptino(bool enlarged);
   void validateSoundSources(const engine::Scene& scene, std::vector<std::string>& problems) const;
   // Sound source element bound to each channel at start-up (-1: unbound).
   std::array<int, kChannelCount> channelElement_ = [] {

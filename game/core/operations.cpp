@@ -18,12 +18,16 @@ std::vector<engine::Operation> allOperations() {
   append(ops, dialOperations());
   append(ops, telephoneOperations());
   append(ops, hintBookOperations());
+  append(ops, hallOperations());
+  append(ops, tablesCounterOperations());
+  append(ops, shelvesOperations());
   return ops;
 }
 
 std::unordered_map<std::string, engine::Steps> allSequences() {
   std::unordered_map<std::string, engine::Steps> sequences;
   for (auto& [name, steps] : lockSequences()) sequences.emplace(name, std::move(steps));
+  for (auto& [name, steps] : shelvesSequences()) sequences.emplace(name, std::move(steps));
   return sequences;
 }
 
@@ -33,6 +37,9 @@ std::vector<std::string> allRequiredNames() {
   append(names, lockNames());
   append(names, telephoneNames());
   append(names, hintBookNames());
+  append(names, hallNames());
+  append(names, tablesCounterNames());
+  append(names, shelvesNames());
   return names;
 }
 

@@ -19,6 +19,14 @@ std::vector<std::string> telephoneNames();
 std::vector<engine::Operation> hintBookOperations();
 std::vector<std::string> hintBookNames();
 
+std::vector<engine::Operation> hallOperations();
+std::vector<std::string> hallNames();
+std::vector<engine::Operation> tablesCounterOperations();
+std::vector<std::string> tablesCounterNames();
+std::vector<engine::Operation> shelvesOperations();
+std::unordered_map<std::string, engine::Steps> shelvesSequences();
+std::vector<std::string> shelvesNames();
+
 std::vector<engine::Operation> allOperations();
 std::unordered_map<std::string, engine::Steps> allSequences();
 std::vector<std::string> allRequiredNames();

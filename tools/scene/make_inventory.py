@@ -81,9 +81,20 @@ def closeup(name, picture, children=()):
     }
 
 
+# Close-ups on which a selected item is combined with the shown one: a
+# transparent button over the card, bound to the area's operation.
+COMBINE = {"basilset": "Pushbasilset", "tomato": "Pushtomato", "mozz": "Pushmozz"}
+
+
+def combine_button(name):
+    return {"name": "combine", "pos": [0, 40], "size": [560, 560], "button": {"op": COMBINE[name]}}
+
+
 def closeups():
     return {"note": "Written by tools/scene/make_inventory.py: the item close-ups, over the views.",
-            "objects": [closeup(f"{name}Big", f"items/{name}Big") for name, _ in ITEMS]}
+            "objects": [closeup(f"{name}Big", f"items/{name}Big",
+                                [combine_button(name)] if name in COMBINE else [])
+                        for name, _ in ITEMS]}
 
 
 def main():

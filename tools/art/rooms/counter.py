@@ -1,0 +1,496 @@
+"""The counter wall (Room3) and the views it leads to: the yellow wall's fruit
+poster, the counter with its juicer and cake cabinet, the pound cake, the
+lake and the hill above it, the kitchen door and the washroom door."""
+from base import *  # noqa: F401,F403
+import food
+
+# ------------------------------------------------------------------ Room3, the counter wall
+
+CAB_MINI = (430, 560, 150, 130)   # the cake cabinet, seen from the hall
+
+
+def mini_poster(d, x, y, w, h):
+    d.rect(x, y, w, h, 4, WHITE, ESP, SW)
+    d.rect(x + 6, y + 6, w - 12, h - 12, 2, None, ROSE, SD)
+    r = w / 14.0
+    for k, name in enumerate(food.PARADE):
+        cx = x + w * (0.2 + 0.2 * (k % 4))
+        cy = y + h * (0.32 if k < 4 else 0.7)
+        food.FRUITS[name](d, cx, cy, r)
+
+
+def juicer(d, x, y, w, h, small=False):
+    """The fruit juicer on the counter: a mint machine with a spout."""
+    d.rect(x, y, w, h, w * 0.08, MINT, ESP, SW)
+    d.rect(x + w * 0.06, y + h * 0.1, w * 0.88, h * 0.46, w * 0.05, mix(MINT, WHITE, 0.55), ESP, SD)
+    d.rect(x + w * 0.42, y + h * 0.62, w * 0.16, h * 0.14, 4, SILVER, ESP, SD)
+    d.rect(x + w * 0.36, y + h * 0.84, w * 0.28, h * 0.1, 4, SILVERD, ESP, SD)
+    if small:
+        r = w * 0.07
+        for k, name in enumerate(('orange', 'lemon', 'grape', 'pink')):
+            food.FRUITS[name](d, x + w * (0.2 + 0.2 * k), y + h * 0.34, r)
+
+
+def cabinet_closed(d, x, y, w, h):
+    d.rect(x, y, w, h, 8, WOODD, ESP, SW)
+    d.rect(x + 8, y + 8, w / 2 - 10, h - 16, 6, WOOD, ESP, SW)
+    d.rect(x + w / 2 + 2, y + 8, w / 2 - 10, h - 16, 6, WOOD, ESP, SW)
+    for dx in (w * 0.25, w * 0.75):
+        d.rect(x + dx - w * 0.16, y + h * 0.18, w * 0.32, h * 0.64, 4, None, WOODL, SD)
+    d.circle(x + w / 2 - 10, y + h / 2, max(4, w * 0.03), GOLD, ESP, SD)
+    d.circle(x + w / 2 + 10, y + h / 2, max(4, w * 0.03), GOLD, ESP, SD)
+    sub(d, lambda e: e.path(heart_d(0, 0, 1), ROSE, ESP, 0.1), x + w / 2, y + h * 0.2, max(6, w * 0.05))
+
+
+def cabinet_open(d, x, y, w, h, cake=True):
+    """The cabinet with its doors swung out and the pound cake inside."""
+    d.rect(x, y, w, h, 8, WOODD, ESP, SW)
+    d.rect(x + 8, y + 8, w - 16, h - 16, 4, mix(WOODD, ESP, 0.55), ESP, SW)
+    d.rect(x + 8, y + h * 0.72, w - 16, h * 0.1, 0, WOODD, ESP, SD)
+    d.path(pd([(x - w * 0.12, y + 4), (x + 6, y + 8), (x + 6, y + h - 8), (x - w * 0.12, y + h - 4)]), WOOD, ESP, SW)
+    d.path(pd([(x + w * 1.12, y + 4), (x + w - 6, y + 8), (x + w - 6, y + h - 8), (x + w * 1.12, y + h - 4)]), WOOD,
+           ESP, SW)
+    if cake:
+        food.white_plate(d, x + w / 2, y + h * 0.7, w * 0.3, h * 0.07)
+        food.pound_loaf(d, x + w / 2, y + h * 0.54, w * 0.42, h * 0.3)
+
+
+def room3_bg(d):
+    hall_wall(d, 70, 640)
+    pendant(d, 470, 70, 30, SUNSET)
+    # the yellow wall section with its poster
+    d.rect(0, 70, 196, 570, 0, YELLOWWALL, None)
+    for y in range(100, 600, 40):
+        for x in range(14, 196, 40):
+            d.circle(x + (y // 40 % 2) * 20, y, 3, YELLOWWALLD, None)
+    d.line(196, 70, 196, 640, ESP, SW)
+    d.line(0, 640, 196, 640, ESP, SW)
+    d.rect(24, 166, 148, 196, 4, WOOD, ESP, SW)
+    mini_poster(d, 34, 176, 128, 176)
+    plant(d, 98, 640, 120, ROSE)
+    # the washroom door
+    d.rect(206, 240, 124, 400, 6, WOODD, ESP, SW)
+    d.rect(216, 250, 104, 390, 4, mix(SKY, WHITE, 0.45), ESP, SW)
+    d.rect(228, 300, 80, 130, 6, None, mix(SKY, ESP, 0.2), SD)
+    d.rect(228, 460, 80, 150, 6, None, mix(SKY, ESP, 0.2), SD)
+    d.circle(268, 278, 18, WHITE, ESP, SD)
+    d.circle(262, 271, 3.5, SKY, None)
+    d.circle(274, 271, 3.5, ROSE, None)
+    d.rect(259, 276, 7, 12, 2, SKY, None)
+    d.path('M270 288 L274 276 L278 288 Z', ROSE, None)
+    d.circle(306, 450, 7, GOLD, ESP, SD)
+    # the back of the counter: shelves of cups, and the kitchen door
+    d.rect(340, 190, 124, 290, 4, WOOD, ESP, SW)
+    for y in (260, 340, 420):
+        d.rect(344, y, 116, 10, 0, WOODD, ESP, SD)
+    for k, y in enumerate((260, 340, 420)):
+        for j in range(3):
+            x = 360 + j * 38
+            col = [ROSE, SKY, MINT][(k + j) % 3]
+            d.path('M%s %s L%s %s L%s %s L%s %s Z' % (f(x - 12), f(y - 30), f(x + 12), f(y - 30), f(x + 10), f(y),
+                                                      f(x - 10), f(y)), col, ESP, SD)
+    d.rect(476, 176, 152, 310, 6, WOODD, ESP, SW)
+    d.rect(486, 186, 132, 300, 4, MINT, ESP, SW)
+    d.circle(552, 266, 34, NIGHT, ESP, SW)
+    d.circle(552, 266, 26, None, SILVER, SD)
+    d.rect(532, 340, 40, 16, 4, SILVER, ESP, SD)
+    # the counter
+    d.rect(330, 472, 390, 30, 6, WOODL, ESP, SW)
+    d.rect(338, 502, 382, 250, 0, WOOD, ESP, SW)
+    for x in (348, 600):
+        d.rect(x, 520, 100 if x == 600 else 70, 210, 6, None, WOODD, SD)
+    d.rect(338, 740, 382, 14, 0, WOODD, ESP, SD)
+    cabinet_closed(d, *CAB_MINI)
+    juicer(d, 470, 400, 130, 74, True)
+
+
+def room3():
+    return view('Room3', room3_bg, 'the café hall, counter wall: the yellow wall, the washroom door, the counter '
+                'and the kitchen door behind it', [
+                    drawn('minipunch1', (340, 390, 120, 100), lambda d: food.punch_bowl(d, 398, 476, 92),
+                          'the punch bowl with its ladle', save=True),
+                    drawn('minipunch2', (340, 390, 120, 100), lambda d: food.punch_bowl(d, 398, 476, 92, False),
+                          'the punch bowl without its ladle', shown=False, save=True),
+                    drawn('minicounter1', CAB_MINI, lambda d: cabinet_closed(d, *CAB_MINI),
+                          'the cake cabinet, closed', save=True),
+                    drawn('minicounter2', (CAB_MINI[0] - 20, CAB_MINI[1], CAB_MINI[2] + 40, CAB_MINI[3]),
+                          lambda d: cabinet_open(d, *CAB_MINI), 'the cake cabinet, open', shown=False, save=True),
+                    hotspot('toyellow', (8, 150, 186, 480), 'Pushtoyellow'),
+                    hotspot('towcdoor', (206, 240, 124, 400), 'Pushtowcdoor'),
+                    hotspot('tocounter', (336, 380, 384, 380), 'Pushtocounter'),
+                    hotspot('tokitchendoor', (476, 176, 152, 214), 'Pushtokitchendoor'),
+                    *turns('Room3', 'Pushtoroom2', 'Pushtoroom4'),
+                ])
+
+
+# ------------------------------------------------------------------ the yellow wall and its poster
+
+POSTER = (70, 150, 580, 640)
+
+
+def yellow_bg(d):
+    d.rect(0, 0, VW, VH, 0, YELLOWWALL, None)
+    for y in range(20, 880, 60):
+        for x in range(20, VW, 60):
+            d.circle(x + (y // 60 % 2) * 30, y, 4, YELLOWWALLD, None)
+    floor(d, 880)
+    x, y, w, h = POSTER
+    d.rect(x + 8, y + 10, w, h, 6, YELLOWWALLD, None)
+    d.rect(x, y, w, h, 6, WOOD, ESP, SW)
+    d.rect(x + 14, y + 14, w - 28, h - 28, 2, WHITE, ESP, SD)
+    d.rect(x + 26, y + 26, w - 52, h - 52, 2, None, ROSE, SD)
+    d.circle(x + w / 2, y - 10, 8, TOMATO, ESP, SD)
+    # eight fruits marching in two rows, numbered, the rows joined by an arrow
+    r = 46
+    for k, name in enumerate(food.PARADE):
+        col = k % 4
+        cx = x + 100 + col * 127
+        cy = y + (250 if k < 4 else 480)
+        food.marching(d, name, cx, cy, r, k)
+        digits(d, str(k + 1), cx, cy + 84, 30, 4.5, ESP)
+        if col < 3:
+            lib.straight_arrow(d, cx + 58, cy + 100, cx + 72, 3, 9, LATTE)
+    d.path('M%s %s C%s %s %s %s %s %s' % (f(x + 500), f(y + 380), f(x + 480), f(y + 410), f(x + 120), f(y + 380),
+                                        f(x + 96), f(y + 404)), None, LATTE, 4)
+    d.poly([(x + 88, y + 414), (x + 90, y + 394), (x + 106, y + 404)], LATTE, LATTE, 2)
+
+
+def yellow():
+    x, y, w, h = POSTER
+    return view('Roomyellow', yellow_bg, 'the yellow wall: the poster of the fruit parade', [
+        words('paradetitle', (x + 40, y + 40, w - 80, 70), 'FRUIT PARADE', 'フルーツの行進', 40, ROSE),
+        back('Roomyellow', 'PushBacktoroom3'),
+    ])
+
+
+# ------------------------------------------------------------------ the counter, close
+
+JUICER = (300, 120, 390, 330)
+FRUIT_BTNS = [('orangeAnim', 'orange', 'PushOrangef'), ('lemonAnim', 'lemon', 'PushLemon'),
+              ('grapeAnim', 'grape', 'PushGrape'), ('pinkAnim', 'pink', 'PushPinkf')]
+CABINET = (210, 540, 300, 270)
+CAKE = (270, 600, 180, 150)
+
+
+def counter_bg(d):
+    d.rect(0, 0, VW, 420, 0, WALL, None)
+    for x in range(18, VW, 48):
+        d.rect(x, 0, 12, 420, 0, WALLD, None)
+    # a shelf with jars over the punch
+    d.rect(20, 100, 250, 14, 3, WOOD, ESP, SW)
+    for k, col in enumerate((ROSE, SUNSET, MINT, LEMON)):
+        x = 44 + k * 58
+        d.rect(x - 20, 48, 40, 52, 8, GLASS, ESP, SW)
+        d.rect(x - 16, 66, 32, 30, 6, col, None)
+        d.rect(x - 22, 40, 44, 12, 4, WOOD, ESP, SD)
+    # the counter top and its front
+    d.rect(0, 420, VW, 50, 0, WOODL, ESP, SW)
+    d.line(0, 446, VW, 446, WOOD, SD)
+    d.rect(0, 470, VW, 490, 0, WOOD, None)
+    d.line(0, 470, VW, 470, ESP, SW)
+    d.rect(30, 520, 150, 300, 8, None, WOODD, SW)
+    d.rect(540, 520, 150, 300, 8, None, WOODD, SW)
+    d.rect(0, 840, VW, 24, 0, WOODD, ESP, SD)
+    # the juicer
+    x, y, w, h = JUICER
+    juicer(d, x, y, w, h)
+    d.rect(x + w * 0.3, y - 40, w * 0.4, 44, 10, mix(MINT, WHITE, 0.3), ESP, SW)
+    for k in range(4):
+        bx = x + w * (0.16 + 0.225 * k)
+        d.circle(bx, y + h * 0.33, 44, WHITE, ESP, SW)
+        d.circle(bx, y + h * 0.33, 38, None, mix(MINT, WHITE, 0.3), SD)
+    d.rect(x + w * 0.36, y + h * 0.96, w * 0.28, 20, 6, GLASS, ESP, SD)
+    # the cabinet's inside, behind its doors
+    x, y, w, h = CABINET
+    d.rect(x, y, w, h, 8, WOODD, ESP, SW)
+    d.rect(x + 8, y + 8, w - 16, h - 16, 4, mix(WOODD, ESP, 0.55), ESP, SW)
+    d.rect(x + 8, y + h * 0.72, w - 16, h * 0.1, 0, WOODD, ESP, SD)
+
+
+def counter():
+    x, y, w, h = JUICER
+    btns = []
+    for k, (name, fruit, op) in enumerate(FRUIT_BTNS):
+        bx = x + w * (0.16 + 0.225 * k)
+        by = y + h * 0.33
+        btns.append(drawn(name, (bx - 40, by - 46, 80, 92), lambda d, fr=fruit, bx=bx, by=by:
+                          food.FRUITS[fr](d, bx, by + 6, 31 if fr != 'lemon' else 27),
+                          'the %s button of the juicer' % fruit, op=op, clips=[name]))
+    cx, cy, cw, ch = CABINET
+    return view('Roomcounter', counter_bg, 'the counter, close: the punch bowl, the fruit juicer, the cake cabinet', [
+        drawn('punch1', (30, 180, 260, 250), lambda d: food.punch_bowl(d, 160, 420, 220),
+              'the punch bowl with the ladle', op='Pushpunch1', save=True),
+        drawn('punch2', (30, 180, 260, 250), lambda d: food.punch_bowl(d, 160, 420, 220, False),
+              'the punch bowl, its ladle taken', shown=False, save=True),
+        *btns,
+        Node('poundAnim', (cx - 40, cy, cw + 80, ch), clips=['poundAnim'], children=[
+            drawn('cabinetdoor', CABINET, lambda d: cabinet_closed(d, *CABINET), 'the cake cabinet, closed',
+                  save=True),
+            drawn('cabinetopen', (cx - 40, cy, cw + 80, ch), lambda d: cabinet_open(d, *CABINET, cake=False),
+                  'the cake cabinet, its doors open', shown=False, save=True),
+            drawn('cakeinside', CAKE, lambda d: (food.white_plate(d, cx + cw / 2, cy + ch * 0.7, cw * 0.3, ch * 0.07),
+                                                 food.pound_loaf(d, cx + cw / 2, cy + ch * 0.54, cw * 0.42, ch * 0.3)),
+                  'the pound cake in the cabinet', shown=False, save=True),
+            hotspot('topound', (cx, cy, cw, ch), 'Pushtopound', shown=False, save=True),
+        ], note='opened by the fruit sequence: the clip swings the doors and makes the cake reachable'),
+        drawn('poundcutmini', CAKE, lambda d: (food.white_plate(d, cx + cw / 2, cy + ch * 0.7, cw * 0.3, ch * 0.07),
+                                               food.pound_cut(d, cx + cw / 2, cy + ch * 0.54, cw * 0.46, ch * 0.3,
+                                                              False)),
+              'the pound cake, cut', shown=False, save=True),
+        back('Roomcounter', 'PushBacktoroom3'),
+    ])
+
+
+def counter_clips():
+    bounce = {'length': 0.45, 'tracks': [{'path': '', 'prop': 'scale', 'keys': [
+        [0, [1, 1, 1]], [0.12, [1.25, 0.85, 1]], [0.26, [0.9, 1.15, 1]], [0.45, [1, 1, 1]]]}]}
+    clips = {name: bounce for name, _, _ in FRUIT_BTNS}
+    clips['poundAnim'] = {'length': 1.2, 'tracks': [
+        {'path': 'cabinetdoor', 'prop': 'scale', 'keys': [[0, [1, 1, 1]], [0.35, [0.2, 1, 1]]]},
+        {'path': 'cabinetdoor', 'prop': 'shown', 'keys': [[0, True], [0.35, False]]},
+        {'path': 'cabinetopen', 'prop': 'shown', 'keys': [[0, False], [0.35, True]]},
+        {'path': 'cakeinside', 'prop': 'shown', 'keys': [[0, False], [0.5, True]]},
+        {'path': 'cakeinside', 'prop': 'scale', 'keys': [[0, [0.4, 0.4, 1]], [0.5, [0.4, 0.4, 1]],
+                                                         [0.8, [1.1, 1.1, 1]], [1.0, [1, 1, 1]]]},
+        {'path': 'topound', 'prop': 'shown', 'keys': [[0, False], [1.2, True]]},
+    ]}
+    return clips
+
+
+# ------------------------------------------------------------------ the pound cake
+
+LOAF = (360, 470, 400, 230)
+
+
+def pound_bg(d):
+    d.rect(0, 0, VW, VH, 0, WOODL, None)
+    for y in range(40, VH, 60):
+        d.line(0, y, VW, y + 20, WOOD, SD)
+    d.rect(70, 250, 580, 420, 30, WOODD, None)
+    d.rect(60, 240, 580, 420, 30, WOOD, ESP, SW)
+    d.circle(600, 450, 16, WOODL, ESP, SD)
+    for y in (300, 360, 580, 620):
+        d.line(100, y, 560, y + 6, WOODD, SD)
+    d.ellipse(360, 600, 230, 24, WOODD, None)
+
+
+def pound():
+    cx, cy, w, h = LOAF
+    return view('Roompound', pound_bg, 'the pound cake on its board', [
+        drawn('poundcake1', (cx - w / 2 - 10, cy - h, w + 20, h * 1.6), lambda d: food.pound_loaf(d, cx, cy, w, h),
+              'the pound cake, whole', op='Pushpoundcake1', save=True),
+        drawn('poundcake2', (cx - w / 2 - 30, cy - h, w + 60, h * 1.6), lambda d: food.pound_cut(d, cx, cy, w, h),
+              'the pound cake cut open: a lake in its heart', op='Pushpoundcake2', shown=False, save=True),
+        back('Roompound', 'Pushtocounter'),
+    ])
+
+
+# ------------------------------------------------------------------ the lake and the hill above it
+
+MOON = (400, 430, 64)
+
+
+def lake_bg(d):
+    d.rect(0, 0, VW, VH, 0, NIGHT, None)
+    for k, y in enumerate(range(60, 720, 70)):
+        d.path('M%s %s Q%s %s %s %s' % (f(40 + (k * 97) % 300), f(y), f(140 + (k * 97) % 300), f(y - 10),
+                                         f(240 + (k * 97) % 300), f(y)), None, NIGHTL, SD)
+    # the moonlight's path on the water
+    for k in range(8):
+        y = 520 + k * 26
+        hw = 30 + k * 10
+        d.line(MOON[0] - hw, y, MOON[0] + hw, y, mix(NIGHTL, CREAM, 0.35), 5)
+    # reeds and lily pads at the sides
+    for x, h in ((30, 260), (60, 200), (90, 300), (640, 240), (675, 300), (700, 200)):
+        d.path('M%s %s Q%s %s %s %s' % (f(x), f(740), f(x - 10), f(740 - h * 0.6), f(x + 6), f(740 - h)), None,
+               ESP, 9)
+        d.path('M%s %s Q%s %s %s %s' % (f(x), f(740), f(x - 10), f(740 - h * 0.6), f(x + 6), f(740 - h)), None,
+               MINTD, 5)
+        d.ellipse(x + 6, 740 - h + 30, 7, 26, mix(WOODD, ESP, 0.3), ESP, SD)
+    for x, y, r in ((170, 300, 36), (560, 250, 30), (230, 620, 40)):
+        d.path('M%s %s A%s %s 0 1 1 %s %s L%s %s Z' % (f(x + r * 0.7), f(y - r * 0.25), f(r), f(r * 0.45),
+                                                    f(x + r * 0.7), f(y + r * 0.2), f(x), f(y)),
+               MINTD, ESP, SW)
+    d.circle(176, 290, 10, ROSE, ESP, SD)
+    # the pier
+    d.rect(0, 740, VW, 220, 0, WOOD, ESP, SW)
+    for y in (790, 840, 890):
+        d.line(0, y, VW, y, WOODD, SD)
+    for x in range(60, VW, 130):
+        d.circle(x, 765, 4, WOODD, None)
+        d.circle(x + 40, 815, 4, WOODD, None)
+    d.rect(20, 690, 30, 120, 6, WOODD, ESP, SW)
+    d.rect(670, 690, 30, 120, 6, WOODD, ESP, SW)
+
+
+def lake_moon(d):
+    x, y, r = MOON
+    d.ellipse(x, y, r * 1.5, r * 0.6, mix(NIGHTL, CREAM, 0.25), None)
+    d.circle(x, y, r, WHITE, ESP, SW)
+    d.path('M%s %s Q%s %s %s %s' % (f(x - r * 0.5), f(y - r * 0.4), f(x - r * 0.2), f(y - r * 0.7), f(x + r * 0.2),
+                                     f(y - r * 0.62)), None, mix(WHITE, SKY, 0.5), SW)
+    d.circle(x + r * 0.3, y + r * 0.2, r * 0.12, mix(WHITE, SKY, 0.4), None)
+    for k in range(3):
+        yy = y + r * (0.35 + k * 0.2)
+        d.line(x - r * (0.9 - k * 0.2), yy, x + r * (0.9 - k * 0.2), yy, mix(NIGHTL, CREAM, 0.3), 4)
+
+
+def ladle_pic(d, full):
+    item(d, items.ladle, 60, 80, 130)
+    if full:
+        d.circle(47, 104, 26, WHITE, ESP, SW)
+        d.path('M38 86 Q44 78 52 82', None, ESP, SD)
+
+
+def lake():
+    x, y, r = MOON
+    ladle_empty = picture('lake_ladle', 120, 160, lambda d: ladle_pic(d, False), 'the ladle over the lake')
+    picture('lake_ladle_full', 120, 160, lambda d: ladle_pic(d, True), 'the ladle with the moon in it')
+    ball = (290, 720, 150, 140)
+    return view('Roomlake', lake_bg, 'the lake inside the cake: the moon floats on the water, round and white', [
+        drawn('lakemoon1', (x - r * 1.6, y - r - 6, r * 3.2, r * 2 + 12), lake_moon, 'the moon on the water',
+              save=True),
+        hotspot('getmozz', (x - 100, y - 90, 200, 180), 'Pushgetmozz', save=True),
+        Node('mozzAnim', (200, 100, 400, 800), save=True, clips=['mozzAnim'], children=[
+            Node('mozzladle', (x - 60, y - 200, 120, 160), picture=ladle_empty, shown=False),
+            drawn('getmozz2', ball, lambda d: (d.ellipse(365, 842, 64, 13, WOODD, None),
+                                               item(d, items.mozz, 365, 796, 118), sparkle(d, 420, 744, 14)),
+                  'the mozzarella, scooped from the lake', op='Pushgetmozz2', shown=False, save=True),
+        ], note='the ladle dips into the lake and lifts the moon out: it is the mozzarella'),
+        up('Roomlake', 'Pushtolakeup'),
+        back('Roomlake', 'Pushtopound'),
+    ])
+
+
+def lake_clips():
+    x, y, r = MOON
+    # positions of the ladle, relative to mozzAnim's centre (400, 500)
+    def rel(px, py):
+        return [px - 400, 500 - py]
+    return {'mozzAnim': {'length': 1.8, 'tracks': [
+        {'path': 'mozzladle', 'prop': 'shown', 'keys': [[0, True], [1.4, False]]},
+        {'path': 'mozzladle', 'prop': 'pos', 'keys': [[0, rel(x + 40, y - 260)], [0.5, rel(x + 16, y - 20)],
+                                                      [0.8, rel(x + 16, y - 14)], [1.3, rel(380, 690)]]},
+        {'path': 'mozzladle', 'prop': 'angle', 'keys': [[0, 0], [0.5, 10], [0.8, -5], [1.3, 0]]},
+        {'path': 'mozzladle', 'prop': 'picture', 'keys': [[0, 'rooms/lake_ladle'], [0.65, 'rooms/lake_ladle_full']]},
+        {'path': 'getmozz2', 'prop': 'shown', 'keys': [[0, False], [1.35, True]]},
+        {'path': 'getmozz2', 'prop': 'scale', 'keys': [[0, [0.3, 0.3, 1]], [1.35, [0.3, 0.3, 1]],
+                                                       [1.6, [1.15, 1.15, 1]], [1.8, [1, 1, 1]]]},
+    ]}}
+
+
+def lakeup_bg(d):
+    d.rect(0, 0, VW, VH, 0, NIGHT, None)
+    for k in range(40):
+        x = (k * 173) % VW
+        y = 20 + (k * 97) % 480
+        if k % 5 == 0:
+            sparkle(d, x, y, 7, CREAM)
+        else:
+            d.circle(x, y, 2.4, CREAM, None)
+    d.circle(520, 190, 96, mix(CREAM, NIGHT, 0.6), None)
+    d.circle(520, 190, 78, CREAM, ESP, SW)
+    d.circle(490, 170, 12, mix(CREAM, LATTE, 0.4), None)
+    d.circle(548, 214, 16, mix(CREAM, LATTE, 0.4), None)
+    d.circle(540, 150, 7, mix(CREAM, LATTE, 0.4), None)
+    # far hills, the lake's far side, the near hill
+    d.path('M0 560 Q160 470 330 540 Q480 600 720 500 L720 640 L0 640 Z', mix(NIGHT, MINTD, 0.35), ESP, SW)
+    d.rect(0, 600, VW, 90, 0, NIGHTL, None)
+    d.line(0, 600, VW, 600, ESP, SW)
+    for k in range(5):
+        d.line(480 + k * 8, 616 + k * 14, 560 - k * 8, 616 + k * 14, mix(NIGHTL, CREAM, 0.4), 4)
+    d.path('M0 690 Q200 650 380 680 Q560 710 720 670 L720 960 L0 960 Z', mix(MINTD, NIGHT, 0.35), ESP, SW)
+    for k in range(24):
+        x = 20 + (k * 61) % 690
+        y = 720 + (k * 43) % 200
+        d.path('M%s %s L%s %s L%s %s' % (f(x - 6), f(y), f(x), f(y - 14), f(x + 6), f(y)), None, MINTD, SD)
+    # a willow on the left
+    d.path('M120 700 Q110 560 150 470 Q160 440 140 420', None, ESP, 20)
+    d.path('M120 700 Q110 560 150 470 Q160 440 140 420', None, WOODD, 14)
+    for k in range(9):
+        x = 60 + k * 22
+        d.path('M%s %s Q%s %s %s %s' % (f(140), f(420), f(x - 10), f(460), f(x), f(560 + (k % 3) * 30)), None,
+               mix(MINTD, NIGHT, 0.2), 8)
+    d.ellipse(140, 410, 110, 60, mix(MINTD, NIGHT, 0.3), ESP, SW)
+    # the flat stone where the basil set lies
+    d.ellipse(400, 800, 150, 46, mix(SILVERD, NIGHT, 0.3), ESP, SW)
+    d.ellipse(396, 790, 136, 34, mix(SILVER, NIGHT, 0.25), None)
+
+
+def lakeup():
+    return view('Roomlakeup', lakeup_bg, 'the hill above the lake: the full moon, a willow, a stone', [
+        drawn('getbasil', (300, 630, 200, 190), lambda d: (item(d, items.basilset, 400, 720, 170),
+                                                           sparkle(d, 470, 650, 12)),
+              'the basil set lying on the stone', op='Pushgetbasil', save=True),
+        back('Roomlakeup', 'Pushpoundcake2'),
+    ])
+
+
+# ------------------------------------------------------------------ the kitchen door and the washroom door
+
+def plaque(d, cx, cy, w, h):
+    d.rect(cx - w / 2, cy - h / 2, w, h, 10, CREAM, ESP, SW)
+    d.rect(cx - w / 2 + 6, cy - h / 2 + 6, w - 12, h - 12, 6, None, LATTE, SD)
+
+
+def kitchendoor_bg(d):
+    d.rect(0, 0, VW, VH, 0, WALL, None)
+    for x in range(10, VW, 48):
+        d.rect(x, 0, 14, 860, 0, WALLD, None)
+    floor(d, 860)
+    d.rect(130, 40, 460, 820, 8, WOODD, ESP, SW)
+    d.rect(152, 62, 416, 798, 6, MINT, ESP, SW)
+    d.line(360, 62, 360, 860, ESP, SW)
+    for x in (176, 384):
+        d.rect(x, 420, 160, 380, 8, None, MINTD, SW)
+    for x in (256, 464):
+        d.circle(x, 230, 74, SILVER, ESP, SW)
+        d.circle(x, 230, 60, NIGHT, ESP, SW)
+        d.path('M%s 200 Q%s 190 %s 210' % (f(x - 34), f(x - 20), f(x - 8)), None, mix(NIGHT, WHITE, 0.3), 5)
+    d.rect(160, 840, 400, 20, 0, SILVERD, ESP, SD)
+    plaque(d, 360, 355, 220, 56)
+
+
+def kitchendoor():
+    return view('Roomkitchendoor', kitchendoor_bg, 'the kitchen door, close: a mint swing door with portholes', [
+        words('kitchensign', (250, 330, 220, 50), 'KITCHEN', 'キッチン', 30, ESP),
+        back('Roomkitchendoor', 'PushBacktoroom3'),
+    ])
+
+
+def wcdoor_bg(d):
+    d.rect(0, 0, VW, VH, 0, WALL, None)
+    for x in range(10, VW, 48):
+        d.rect(x, 0, 14, 860, 0, WALLD, None)
+    floor(d, 860)
+    d.rect(170, 40, 380, 820, 8, WOODD, ESP, SW)
+    d.rect(192, 62, 336, 798, 6, mix(SKY, WHITE, 0.45), ESP, SW)
+    d.rect(226, 380, 268, 200, 10, None, mix(SKY, ESP, 0.2), SW)
+    d.rect(226, 610, 268, 210, 10, None, mix(SKY, ESP, 0.2), SW)
+    # the pictogram plate
+    d.circle(360, 200, 90, WHITE, ESP, SW)
+    for sx, col in ((-34, SKY), (34, ROSE)):
+        d.circle(360 + sx, 160, 16, col, ESP, SD)
+        if col == SKY:
+            d.rect(360 + sx - 16, 182, 32, 60, 8, col, ESP, SD)
+        else:
+            d.path('M%s 182 L%s 182 L%s 244 L%s 244 Z' % (f(360 + sx - 10), f(360 + sx + 10), f(360 + sx + 22),
+                                                           f(360 + sx - 22)), col, ESP, SD)
+    d.line(360, 140, 360, 260, LATTE, SD)
+
+
+def wcdoor():
+    return view('Roomwcdoor', wcdoor_bg, 'the washroom door, close', [
+        words('wcsign', (250, 300, 220, 50), 'RESTROOM', 'お手洗い', 28, ESP),
+        back('Roomwcdoor', 'PushBacktoroom3'),
+    ])
+
+
+def views():
+    return [room3(), yellow(), counter(), pound(), lake(), lakeup(), kitchendoor(), wcdoor()]
+
+
+def clips():
+    c = counter_clips()
+    c.update(lake_clips())
+    return c

@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Draws the café hall's views, their objects and papers, and writes their
+scene files, so that every object sits where its view's picture expects it.
+
+Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
+hand) and data/scenes/KALDERUNE/30_hall.json .. 39_rooms_to_build.json,
+62_documents.json and 90_opening.json.
+
+Run from anywhere:  python3 tools/art/rooms/make_rooms.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from base import *  # noqa: E402,F401,F403
+import counter  # noqa: E402
+import docs  # noqa: E402
+import hall  # noqa: E402
+import shelves  # noqa: E402
+import story  # noqa: E402
+import tables  # noqa: E402
+
+GEN = 'Written by tools/art/rooms/make_rooms.py: '
+
+
+def rooms_to_build():
+    # The moves of these areas already hide the rooms next to them; those
+    # rooms come with later areas, which take these names over.
+    return [Node(name, None, shown=False, note='a room still to be built: its area replaces this') for name in
+            ('Roomwall1', 'Roomwall2', 'Roomkitchen', 'Roomwc')]
+
+
+def main():
+    arrow_pictures()
+    write_scene('30_hall.json', GEN + "the café hall's entrance wall and its close views.", hall.views())
+    write_scene('32_tables.json', GEN + 'the tables wall, its three walls and tables, the menu booklet.',
+                tables.views())
+    write_scene('33_counter.json', GEN + 'the counter wall: the yellow wall, the counter, the pound cake, the lake, '
+                'the kitchen and washroom doors.', counter.views(), counter.clips())
+    write_scene('36_shelves.json', GEN + 'the shelves wall: the left shelf and its rose box, the bookshelf, the tea '
+                'shelf, the face art.', shelves.views(), shelves.clips())
+    write_scene('38_overlays.json', GEN + 'over the views: the serving of a table, the recipe and tea close-ups.',
+                [tables.table_anim(), *docs.closeups()], tables.clips())
+    write_scene('39_rooms_to_build.json', GEN + 'rooms of later areas that the moves here already name.',
+                rooms_to_build())
+    write_scene('62_documents.json', GEN + 'documents of the café hall, closed with the item close-ups.',
+                docs.documents())
+    story.write_panel()
+    print('%d pictures written' % len(WRITTEN))
+
+
+if __name__ == '__main__':
+    main()
