@@ -73,11 +73,11 @@ def open3(d):
            'L312 420 L326 312 Q328 292 348 294 Q368 296 366 318 L354 430 L378 344 Q384 326 402 330 '
            'Q420 336 414 356 L388 470 Q380 520 360 540 L370 600 Z', SKIN, ESP, SW * 1.6)
     d.path('M250 520 Q300 500 350 520', None, mix(SKIN, ESP, 0.25), SD)
-    # a soft glow above the palm (the circle of light is its own picture)
+    # rays round the light above the palm (the circle of light is its own picture)
     for k in range(16):
         a = math.radians(k * 22.5)
-        d.line(290 + 130 * math.cos(a), 250 + 130 * math.sin(a), 290 + 160 * math.cos(a),
-               250 + 160 * math.sin(a), mix(NIGHT, WARM, 0.6), 5)
+        d.line(290 + 124 * math.cos(a), 150 + 124 * math.sin(a), 290 + 146 * math.cos(a),
+               150 + 146 * math.sin(a), mix(NIGHT, WARM, 0.6), 5)
     border(d)
 
 
@@ -150,7 +150,7 @@ def write_panel():
                  'children': [band('band2', [0, -450]), caption('caption2', 1, [0, -450])]},
                 {'name': 'open3', 'shown': False, 'pos': [0, 200], 'size': [600, 600],
                  'image': {'picture': 'story/open3'}, 'clips': ['palmcircle'],
-                 'children': [{'name': 'circle', 'shown': False, 'pos': [-10, 50], 'size': [240, 240],
+                 'children': [{'name': 'circle', 'shown': False, 'pos': [-10, 150], 'size': [240, 240],
                                'image': {'picture': 'story/palmcircle'}},
                               band('band3', [0, -450]), caption('caption3', 2, [0, -450])]},
                 {'name': 'openBtn', 'pos': [0, -470], 'size': [120, 120], 'image': {'picture': 'ui/next'},
