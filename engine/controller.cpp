@@ -87,7 +87,8 @@ void rejectUnknownFields(const nlohmann::json& fields, std::initializer_list<con
     return;
   }
   for (auto it = fields.begin(); it != fields.end(); ++it) {
-    const bool isKnown = std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; });
+    const bool isKnown =
+        std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; });
     if (!isKnown) errors.push_back("unknown field \"" + it.key() + "\"");
   }
 }

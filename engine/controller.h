@@ -30,11 +30,11 @@ enum class StepKind { Show, Hide, Sound, Mark, PlayClip, Wait, Call, Log, Select
 // One row of an operation or a timed sequence.
 struct Step {
   StepKind kind = StepKind::Show;
-  std::string name; // object (Show, Hide, PlayClip, Select), key (Mark), line (Log), sequence (Start)
-  std::string clip; // PlayClip
-  int channel = 0;  // Sound: the controller's sound channel; Call: the argument
-  float seconds = 0; // Wait
-  Method method = nullptr;       // Call
+  std::string name;        // object (Show, Hide, PlayClip, Select), key (Mark), line (Log), sequence (Start)
+  std::string clip;        // PlayClip
+  int channel = 0;         // Sound: the controller's sound channel; Call: the argument
+  float seconds = 0;       // Wait
+  Method method = nullptr; // Call
   IntMethod intMethod = nullptr; // Call with `channel` as its argument
 };
 
@@ -175,8 +175,8 @@ public:
 // data gives them (and reports any it does not know).
 class Registry {
 public:
-  using Factory =
-      std::function<std::unique_ptr<Controller>(const nlohmann::json& fields, std::vector<std::string>& errors)>;
+  using Factory = std::function<std::unique_ptr<Controller>(const nlohmann::json& fields,
+                                                            std::vector<std::string>& errors)>;
   void add(const std::string& name, Factory factory);
   const Factory* find(const std::string& name) const;
 

@@ -19,7 +19,8 @@ struct Reporter {
   }
 };
 
-bool checkFields(const json& j, std::initializer_list<const char*> known, Reporter& r, const std::string& where) {
+bool checkFields(const json& j, std::initializer_list<const char*> known, Reporter& r,
+                 const std::string& where) {
   if (!j.is_object()) {
     r.add(where, "expected an object");
     return false;
@@ -94,7 +95,8 @@ public:
     }
     if (doc.contains("clips")) readClips(doc["clips"], r);
     if (doc.contains("objects")) {
-      if (!doc["objects"].is_array()) r.add("", "\"objects\" must be a list");
+      if (!doc["objects"].is_array())
+        r.add("", "\"objects\" must be a list");
       else
         for (const json& o : doc["objects"]) readObject(o, parent, r);
     }
@@ -114,7 +116,8 @@ public:
       }
       if (!t.graphic.empty()) {
         const ObjId g = scene.findChild(t.id, t.graphic);
-        if (g == kNoObj) r.add(t.where, "toggle graphic \"" + t.graphic + "\" is not a child of this object");
+        if (g == kNoObj)
+          r.add(t.where, "toggle graphic \"" + t.graphic + "\" is not a child of this object");
         else {
           scene.at(t.id).toggle->graphic = g;
           scene.at(g).active = scene.at(t.id).toggle->isOn;
@@ -130,7 +133,8 @@ public:
       }
       for (const Track& tr : it->second.tracks)
         if (scene.findChild(u.id, tr.path) == kNoObj)
-          r.add(u.where, "clip \"" + u.clip + "\" animates \"" + tr.path + "\", which is not under this object");
+          r.add(u.where,
+                "clip \"" + u.clip + "\" animates \"" + tr.path + "\", which is not under this object");
     }
     checkOperations();
     checkRequiredNames();
@@ -166,7 +170,8 @@ private:
       clip.name = it.key();
       if (!cj.contains("length") || !readAs(cj["length"], clip.length) || clip.length < 0)
         r.add(where, "needs a \"length\" in seconds");
-      if (cj.contains("loop") && !readAs(cj["loop"], clip.loop)) r.add(where, "\"loop\" must be true or false");
+      if (cj.contains("loop") && !readAs(cj["loop"], clip.loop))
+        r.add(where, "\"loop\" must be true or false");
       if (cj.contains("tracks") && cj["tracks"].is_array())
         for (const json& tj : cj["tracks"]) readTrack(tj, clip, r, where);
       else
@@ -180,8 +185,8 @@ private:
     Track tr;
     if (tj.contains("path") && !readAs(tj["path"], tr.path)) r.add(where, "track \"path\" must be a text");
     static const std::map<std::string, TrackProp> props = {
-        {"shown", TrackProp::Shown}, {"pos", TrackProp::Pos},     {"scale", TrackProp::Scale},
-        {"angle", TrackProp::Angle}, {"color", TrackProp::Color}, {"alpha", TrackProp::Alpha},
+        {"shown", TrackProp::Shown},    {"pos", TrackProp::Pos},     {"scale", TrackProp::Scale},
+        {"angle", TrackProp::Angle},    {"color", TrackProp::Color}, {"alpha", TrackProp::Alpha},
         {"picture", TrackProp::Picture}};
     std::string prop;
     if (!tj.contains("prop") || !readAs(tj["prop"], prop) || !props.count(prop)) {
@@ -214,7 +219,9 @@ private:
         ok = readNumbers(v, k.v.data(), 2, 3);
         break;
       case TrackProp::Angle:
-      case TrackProp::Alpha: ok = readNumbers(v, k.v.data(), 1, 1); break;
+      case TrackProp::Alpha:
+        ok = readNumbers(v, k.v.data(), 1, 1);
+        break;
       case TrackProp::Color: {
         Color c;
         ok = parseColor(v, c);
@@ -256,9 +263,9 @@ private:
       return;
     }
     const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
-    checkFields(j,
-                {"name", "shown", "pos", "scale", "angle", "size", "blocks", "save", "image", "text", "button",
-                 "toggle", "toggleGroup", "slider", "sprite", "clips", "sounds", "behaviours", "children", "note"},
+    checkFields(j, {"name",   "shown", "pos",    "scale",      "angle",    "size",        "blocks",
+                    "save",   "image", "text",   "button",     "toggle",   "toggleGroup", "slider",
+                    "sprite", "clips", "sounds", "behaviours", "children", "note"},
                 r, where);
     Object o;
     o.name = name;
@@ -269,20 +276,27 @@ private:
     boolField("shown", o.active);
     boolField("blocks", o.blocks);
     boolField("save", o.saved);
-    if (j.contains("pos") && !readNumbers(j["pos"], &o.pos.x, 2, 3)) r.add(where, "\"pos\" must be [x, y] or [x, y, z]");
+    if (j.contains("pos") && !readNumbers(j["pos"], &o.pos.x, 2, 3))
+      r.add(where, "\"pos\" must be [x, y] or [x, y, z]");
     if (j.contains("scale")) {
-      if (j["scale"].is_number()) o.scale = {j["scale"].get<float>(), j["scale"].get<float>(), 1};
-      else if (!readNumbers(j["scale"], &o.scale.x, 2, 3)) r.add(where, "\"scale\" must be a number or [x, y(, z)]");
+      if (j["scale"].is_number())
+        o.scale = {j["scale"].get<float>(), j["scale"].get<float>(), 1};
+      else if (!readNumbers(j["scale"], &o.scale.x, 2, 3))
+        r.add(where, "\"scale\" must be a number or [x, y(, z)]");
     }
-    if (j.contains("angle") && !readNumbers(j["angle"], &o.angle, 1, 1)) r.add(where, "\"angle\" must be a number");
-    if (j.contains("size") && !readNumbers(j["size"], &o.size.x, 2, 2)) r.add(where, "\"size\" must be [w, h]");
+    if (j.contains("angle") && !readNumbers(j["angle"], &o.angle, 1, 1))
+      r.add(where, "\"angle\" must be a number");
+    if (j.contains("size") && !readNumbers(j["size"], &o.size.x, 2, 2))
+      r.add(where, "\"size\" must be [w, h]");
 
     if (j.contains("image")) {
       const json& ij = j["image"];
       if (checkFields(ij, {"picture", "color"}, r, where + " image")) {
         Image img;
-        if (ij.contains("picture") && readAs(ij["picture"], img.picture)) checkPicture(img.picture, r, where);
-        else if (ij.contains("picture")) r.add(where, "image \"picture\" must be a text");
+        if (ij.contains("picture") && readAs(ij["picture"], img.picture))
+          checkPicture(img.picture, r, where);
+        else if (ij.contains("picture"))
+          r.add(where, "image \"picture\" must be a text");
         if (ij.contains("color") && !parseColor(ij["color"], img.color)) r.add(where, "bad image colour");
         o.image = img;
       }
@@ -293,14 +307,19 @@ private:
         Text t;
         if (tj.contains("text") && !readAs(tj["text"], t.text)) r.add(where, "\"text\" must be a text");
         if (tj.contains("color") && !parseColor(tj["color"], t.color)) r.add(where, "bad text colour");
-        if (tj.contains("size") && !readAs(tj["size"], t.size)) r.add(where, "text \"size\" must be a number");
+        if (tj.contains("size") && !readAs(tj["size"], t.size))
+          r.add(where, "text \"size\" must be a number");
         if (tj.contains("align")) {
           std::string a;
           readAs(tj["align"], a);
-          if (a == "left") t.align = Align::Left;
-          else if (a == "center") t.align = Align::Center;
-          else if (a == "right") t.align = Align::Right;
-          else r.add(where, "text \"align\" must be left, center or right");
+          if (a == "left")
+            t.align = Align::Left;
+          else if (a == "center")
+            t.align = Align::Center;
+          else if (a == "right")
+            t.align = Align::Right;
+          else
+            r.add(where, "text \"align\" must be left, center or right");
         }
         o.text = t;
       }
@@ -335,9 +354,11 @@ private:
       const json& tj = j["toggle"];
       if (checkFields(tj, {"on", "group", "graphic"}, r, where + " toggle")) {
         Toggle t;
-        if (tj.contains("on") && !readAs(tj["on"], t.isOn)) r.add(where, "toggle \"on\" must be true or false");
+        if (tj.contains("on") && !readAs(tj["on"], t.isOn))
+          r.add(where, "toggle \"on\" must be true or false");
         std::string group, graphic;
-        if (tj.contains("group") && !readAs(tj["group"], group)) r.add(where, "toggle \"group\" must be a name");
+        if (tj.contains("group") && !readAs(tj["group"], group))
+          r.add(where, "toggle \"group\" must be a name");
         if (tj.contains("graphic") && !readAs(tj["graphic"], graphic))
           r.add(where, "toggle \"graphic\" must be a child's name");
         toggles_.push_back({kNoObj, group, graphic, r.file, where});
@@ -360,7 +381,8 @@ private:
         if (sj.contains("min")) readAs(sj["min"], s.min);
         if (sj.contains("max")) readAs(sj["max"], s.max);
         if (sj.contains("value")) readAs(sj["value"], s.value);
-        if (sj.contains("track") && !parseColor(sj["track"], s.track)) r.add(where, "bad slider track colour");
+        if (sj.contains("track") && !parseColor(sj["track"], s.track))
+          r.add(where, "bad slider track colour");
         if (sj.contains("fill") && !parseColor(sj["fill"], s.fill)) r.add(where, "bad slider fill colour");
         if (s.max <= s.min) r.add(where, "slider \"max\" must be above \"min\"");
         o.slider = s;
@@ -369,7 +391,8 @@ private:
     if (j.contains("sprite")) {
       const json& sj = j["sprite"];
       Color c;
-      if (checkFields(sj, {"color"}, r, where + " sprite") && sj.contains("color") && parseColor(sj["color"], c))
+      if (checkFields(sj, {"color"}, r, where + " sprite") && sj.contains("color") &&
+          parseColor(sj["color"], c))
         o.spriteColor = c;
       else
         r.add(where, "a sprite needs a \"color\"");
@@ -378,24 +401,30 @@ private:
       if (!readAs(j["clips"], o.clips)) r.add(where, "\"clips\" must be a list of clip names");
     }
     if (j.contains("sounds")) {
-      if (!j["sounds"].is_array()) r.add(where, "\"sounds\" must be a list");
+      if (!j["sounds"].is_array())
+        r.add(where, "\"sounds\" must be a list");
       else
         for (const json& sj : j["sounds"]) {
           SoundSource src;
-          if (sj.is_string()) src.clip = sj.get<std::string>();
+          if (sj.is_string())
+            src.clip = sj.get<std::string>();
           else if (checkFields(sj, {"clip", "mute", "loop"}, r, where + " sound")) {
-            if (sj.contains("loop") && !readAs(sj["loop"], src.loop)) r.add(where, "sound \"loop\" must be true or false");
-            if (!sj.contains("clip") || !readAs(sj["clip"], src.clip)) r.add(where, "a sound needs a \"clip\"");
-            if (sj.contains("mute") && !readAs(sj["mute"], src.mute)) r.add(where, "sound \"mute\" must be true or false");
+            if (sj.contains("loop") && !readAs(sj["loop"], src.loop))
+              r.add(where, "sound \"loop\" must be true or false");
+            if (!sj.contains("clip") || !readAs(sj["clip"], src.clip))
+              r.add(where, "a sound needs a \"clip\"");
+            if (sj.contains("mute") && !readAs(sj["mute"], src.mute))
+              r.add(where, "sound \"mute\" must be true or false");
           }
-          if (!src.clip.empty() && (src.clip.find("..") != std::string::npos ||
-                                    !std::filesystem::exists(assets_.sound(src.clip))))
+          if (!src.clip.empty() &&
+              (src.clip.find("..") != std::string::npos || !std::filesystem::exists(assets_.sound(src.clip))))
             r.add(where, "missing sound \"" + src.clip + "\" (data/sounds/" + src.clip + ".wav)");
           o.sounds.push_back(src);
         }
     }
     if (j.contains("behaviours")) {
-      if (!j["behaviours"].is_array()) r.add(where, "\"behaviours\" must be a list");
+      if (!j["behaviours"].is_array())
+        r.add(where, "\"behaviours\" must be a list");
       else
         for (const json& bj : j["behaviours"]) {
           BehaviourSpec spec;
@@ -416,7 +445,8 @@ private:
     for (const BehaviourSpec& spec : scene.at(id).behaviours) createController(id, spec, r, where);
 
     if (j.contains("children")) {
-      if (!j["children"].is_array()) r.add(where, "\"children\" must be a list");
+      if (!j["children"].is_array())
+        r.add(where, "\"children\" must be a list");
       else
         for (const json& c : j["children"]) readObject(c, id, r);
     }
@@ -466,9 +496,8 @@ private:
         if (isPath ? scene.find(n) == kNoObj : scene.count(n) == 0)
           r.add(scene.path(c.self), std::string(c.className()) + " needs an object named \"" + n + "\"");
         else if (!isPath && scene.count(n) > 1)
-          r.add(scene.path(c.self),
-                std::string(c.className()) + " needs one object named \"" + n + "\", found " +
-                    std::to_string(scene.count(n)));
+          r.add(scene.path(c.self), std::string(c.className()) + " needs one object named \"" + n +
+                                        "\", found " + std::to_string(scene.count(n)));
       }
     }
   }
@@ -498,10 +527,14 @@ bool parseColor(const nlohmann::json& j, Color& out) {
       for (size_t i = at; i < at + 2; ++i) {
         const char c = s[i];
         v *= 16;
-        if (c >= '0' && c <= '9') v += c - '0';
-        else if (c >= 'a' && c <= 'f') v += c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') v += c - 'A' + 10;
-        else return -1;
+        if (c >= '0' && c <= '9')
+          v += c - '0';
+        else if (c >= 'a' && c <= 'f')
+          v += c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+          v += c - 'A' + 10;
+        else
+          return -1;
       }
       return v;
     };
@@ -540,8 +573,7 @@ LoadResult loadScene(const std::string& sceneName, const AssetPaths& assets, con
   }
   std::sort(files.begin(), files.end());
   SceneBuilder builder(assets, registry, out);
-  for (const auto& f : files)
-    builder.readFile(f, "data/scenes/" + sceneName + "/" + f.filename().string());
+  for (const auto& f : files) builder.readFile(f, "data/scenes/" + sceneName + "/" + f.filename().string());
   builder.finish();
   return out;
 }

@@ -19,8 +19,8 @@
 namespace engine {
 
 struct SaveData {
-  std::map<std::string, bool> keys;                     // progress keys
-  nlohmann::json scenes = nlohmann::json::object();     // scene name -> saved objects
+  std::map<std::string, bool> keys;                 // progress keys
+  nlohmann::json scenes = nlohmann::json::object(); // scene name -> saved objects
   bool operator==(const SaveData&) const = default;
 };
 

@@ -52,10 +52,10 @@ private:
   void writeData();
 
   SaveFile& file_;
-  SaveData data_;          // what the file holds (or will hold after the next write)
-  Snapshot lastQuiet_;     // the latest quiet state seen
+  SaveData data_;      // what the file holds (or will hold after the next write)
+  Snapshot lastQuiet_; // the latest quiet state seen
   bool haveQuiet_ = false;
-  bool dirty_ = false;     // lastQuiet_ not yet written
+  bool dirty_ = false; // lastQuiet_ not yet written
   std::vector<ObjId> savedIds_;
   std::vector<std::string> savedPaths_;
   int writes_ = 0;

@@ -30,7 +30,8 @@ constexpr float kCanvasHeight = 1280;
 enum class Align { Left, Center, Right };
 
 struct Image {
-  std::string picture; // asset name, e.g. "items/knife" for data/art/items/knife.svg; empty: a flat colour box
+  std::string
+      picture; // asset name, e.g. "items/knife" for data/art/items/knife.svg; empty: a flat colour box
   Color color;
 };
 

@@ -22,7 +22,9 @@ void World::tick(double dt) {
   advanceClips(dt);
   runDueSequences();
   // Behaviours on hidden objects rest, as their objects do.
-  auto awake = [&](size_t i) { return controllers[i]->self == kNoObj || scene.shownInScene(controllers[i]->self); };
+  auto awake = [&](size_t i) {
+    return controllers[i]->self == kNoObj || scene.shownInScene(controllers[i]->self);
+  };
   // The fixed physics steps come before the frame steps, so what a frame
   // step sets (a position pulled back inside its bounds) is what is drawn.
   fixedAccumulator += dt;
@@ -121,9 +123,12 @@ bool World::invoke(const std::string& opName, const std::string& arg) {
   }
   Controller& ctrl = *controllers[static_cast<size_t>(c)];
   const Operation& o = *ctrl.operations().find(opName);
-  if (o.method) (ctrl.*o.method)();
-  else if (o.textMethod) (ctrl.*o.textMethod)(arg);
-  else run(c, o.steps, 0, opName);
+  if (o.method)
+    (ctrl.*o.method)();
+  else if (o.textMethod)
+    (ctrl.*o.textMethod)(arg);
+  else
+    run(c, o.steps, 0, opName);
   return true;
 }
 
@@ -142,29 +147,43 @@ void World::run(int c, const Steps& steps, size_t from, const std::string& name)
     case StepKind::Show:
     case StepKind::Hide: {
       const ObjId id = scene.find(s.name);
-      if (id == kNoObj) error(std::string(ctrl.className()) + ": no object named " + s.name);
-      else setShown(id, s.kind == StepKind::Show);
+      if (id == kNoObj)
+        error(std::string(ctrl.className()) + ": no object named " + s.name);
+      else
+        setShown(id, s.kind == StepKind::Show);
       break;
     }
-    case StepKind::Sound: ctrl.playChannel(s.channel); break;
-    case StepKind::Mark: markDone(s.name); break;
+    case StepKind::Sound:
+      ctrl.playChannel(s.channel);
+      break;
+    case StepKind::Mark:
+      markDone(s.name);
+      break;
     case StepKind::PlayClip: {
       const ObjId id = scene.find(s.name);
-      if (id == kNoObj) error(std::string(ctrl.className()) + ": no object named " + s.name);
-      else playClip(id, s.clip);
+      if (id == kNoObj)
+        error(std::string(ctrl.className()) + ": no object named " + s.name);
+      else
+        playClip(id, s.clip);
       break;
     }
     case StepKind::Call:
-      if (s.intMethod) (ctrl.*s.intMethod)(s.channel);
-      else (ctrl.*s.method)();
+      if (s.intMethod)
+        (ctrl.*s.intMethod)(s.channel);
+      else
+        (ctrl.*s.method)();
       break;
-    case StepKind::Log: info(s.name); break;
+    case StepKind::Log:
+      info(s.name);
+      break;
     case StepKind::Select: {
       const ObjId id = scene.find(s.name);
       if (id != kNoObj) selectToggle(id);
       break;
     }
-    case StepKind::Start: startSequence(c, s.name); break;
+    case StepKind::Start:
+      startSequence(c, s.name);
+      break;
     case StepKind::Wait: {
       TimedSequence seq;
       seq.controller = c;
@@ -249,10 +268,18 @@ void World::applyClip(const PlayingClip& pc, const Clip& clip, double t) {
     auto mix = [&](int i) { return lerp(a.v[static_cast<size_t>(i)], b.v[static_cast<size_t>(i)], u); };
     Object& o = scene.at(target);
     switch (tr.prop) {
-    case TrackProp::Shown: o.active = a.v[0] > 0.5f; break;
-    case TrackProp::Pos: o.pos = {mix(0), mix(1), mix(2)}; break;
-    case TrackProp::Scale: o.scale = {mix(0), mix(1), mix(2)}; break;
-    case TrackProp::Angle: o.angle = mix(0); break;
+    case TrackProp::Shown:
+      o.active = a.v[0] > 0.5f;
+      break;
+    case TrackProp::Pos:
+      o.pos = {mix(0), mix(1), mix(2)};
+      break;
+    case TrackProp::Scale:
+      o.scale = {mix(0), mix(1), mix(2)};
+      break;
+    case TrackProp::Angle:
+      o.angle = mix(0);
+      break;
     case TrackProp::Color: {
       const Color c{mix(0), mix(1), mix(2), mix(3)};
       if (o.image) o.image->color = c;
@@ -313,7 +340,8 @@ void World::updateLoops() {
       const auto key = std::make_pair(static_cast<ObjId>(i), static_cast<int>(e));
       const bool want = !src.mute && scene.shownInScene(static_cast<ObjId>(i));
       const auto it = loops.find(key);
-      if (want && it == loops.end()) loops[key] = services.audio->startLoop(src.clip);
+      if (want && it == loops.end())
+        loops[key] = services.audio->startLoop(src.clip);
       else if (!want && it != loops.end()) {
         services.audio->stopLoop(it->second);
         loops.erase(it);

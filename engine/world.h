@@ -25,11 +25,11 @@ public:
 };
 
 struct TimedSequence {
-  int controller = 0;           // index into World::controllers
-  Steps steps;                  // the rows still to run, the first after the wait
-  size_t next = 0;              // the step to run when resumed
-  double resumeAt = 0;          // game time
-  std::string name;             // for StopSequence and the state print
+  int controller = 0;  // index into World::controllers
+  Steps steps;         // the rows still to run, the first after the wait
+  size_t next = 0;     // the step to run when resumed
+  double resumeAt = 0; // game time
+  std::string name;    // for StopSequence and the state print
 };
 
 struct PlayingClip {
@@ -148,7 +148,9 @@ public:
   // (looping decoration aside): a state the save may hold.
   bool quiet() const;
 
-  static Vec2 screenToWorld(Vec2 screenPx) { return {screenPx.x - kCanvasWidth / 2, kCanvasHeight / 2 - screenPx.y}; }
+  static Vec2 screenToWorld(Vec2 screenPx) {
+    return {screenPx.x - kCanvasWidth / 2, kCanvasHeight / 2 - screenPx.y};
+  }
   static Vec2 worldToScreen(Vec2 w) { return {w.x + kCanvasWidth / 2, kCanvasHeight / 2 - w.y}; }
   // Whether a shown object's rectangle holds the world point.
   bool contains(ObjId id, Vec2 worldPt) const;

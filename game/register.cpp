@@ -18,7 +18,8 @@ namespace game {
 namespace {
 
 template <class T> engine::Registry::Factory plain() {
-  return [](const nlohmann::json& fields, std::vector<std::string>& errors) -> std::unique_ptr<engine::Controller> {
+  return [](const nlohmann::json& fields,
+            std::vector<std::string>& errors) -> std::unique_ptr<engine::Controller> {
     engine::rejectUnknownFields(fields, {}, errors);
     return std::make_unique<T>();
   };
@@ -51,8 +52,10 @@ void registerBehaviours(engine::Registry& registry) {
     engine::rejectUnknownFields(fields, {"speed"}, errors);
     auto t = std::make_unique<OpenText>();
     if (fields.contains("speed")) {
-      if (fields["speed"].is_number()) t->speed = fields["speed"].get<float>();
-      else errors.push_back("\"speed\" must be a number");
+      if (fields["speed"].is_number())
+        t->speed = fields["speed"].get<float>();
+      else
+        errors.push_back("\"speed\" must be a number");
     }
     return t;
   });

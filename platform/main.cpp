@@ -104,15 +104,24 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "--headless") headless = true;
-    else if (a == "check") doCheck = true;
-    else if (a == "--script") script.script = value();
-    else if (a == "--data-dir") dataDir = value();
-    else if (a == "--scene") script.scene = value(), sceneGiven = true;
-    else if (a == "--screenshot") script.screenshot = value();
-    else if (a == "--offline") script.online = false;
-    else if (a == "--verbose") script.verbose = true;
-    else if (a == "--assets") assets.root = value();
+    if (a == "--headless")
+      headless = true;
+    else if (a == "check")
+      doCheck = true;
+    else if (a == "--script")
+      script.script = value();
+    else if (a == "--data-dir")
+      dataDir = value();
+    else if (a == "--scene")
+      script.scene = value(), sceneGiven = true;
+    else if (a == "--screenshot")
+      script.screenshot = value();
+    else if (a == "--offline")
+      script.online = false;
+    else if (a == "--verbose")
+      script.verbose = true;
+    else if (a == "--assets")
+      assets.root = value();
     else if (a == "--lang") {
       const auto lang = platform::parseLanguage(value());
       if (!lang) {
@@ -140,7 +149,8 @@ int main(int argc, char** argv) {
   {
     std::string error;
     const std::filesystem::path file = assets.root / "settings.json";
-    if (std::filesystem::exists(file) && !engine::Settings::load(file, settings, error)) std::cerr << error << "\n";
+    if (std::filesystem::exists(file) && !engine::Settings::load(file, settings, error))
+      std::cerr << error << "\n";
     if (const auto lang = platform::parseLanguage(settings.text("language")); lang && !langGiven)
       script.language = *lang;
   }

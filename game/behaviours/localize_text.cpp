@@ -12,8 +12,10 @@ Registry::Factory LocalizeText::factory() {
     auto t = std::make_unique<LocalizeText>();
     auto text = [&](const char* field, std::string& into) {
       if (!f.contains(field)) return;
-      if (f[field].is_string()) into = f[field].get<std::string>();
-      else errors.push_back(std::string("\"") + field + "\" must be a text");
+      if (f[field].is_string())
+        into = f[field].get<std::string>();
+      else
+        errors.push_back(std::string("\"") + field + "\" must be a text");
     };
     text("m_image_jp", t->m_image_jp);
     text("m_image_en", t->m_image_en);

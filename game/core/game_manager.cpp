@@ -23,12 +23,14 @@ std::vector<std::string> GameManager::requiredNames() const {
 
 std::vector<std::string> GameManager::picturesUsed() const {
   std::vector<std::string> pictures;
-  for (const DialPictures& d : dialPictures) pictures.insert(pictures.end(), d.pictures.begin(), d.pictures.end());
+  for (const DialPictures& d : dialPictures)
+    pictures.insert(pictures.end(), d.pictures.begin(), d.pictures.end());
   return pictures;
 }
 
 engine::Registry::Factory GameManager::factory() {
-  return [](const nlohmann::json& fields, std::vector<std::string>& errors) -> std::unique_ptr<engine::Controller> {
+  return [](const nlohmann::json& fields,
+            std::vector<std::string>& errors) -> std::unique_ptr<engine::Controller> {
     auto gm = std::make_unique<GameManager>();
     std::vector<std::string> known = {"banneradmob"};
     for (const DialArrayInfo& info : dialArrays()) {

@@ -120,12 +120,12 @@ public:
 
   // Transient state, public for the play-script state print and the tests.
   std::array<std::vector<int>, kDialArrayCount> numbers;
-  std::array<bool, 8> step{};   // fruit sequence
-  std::array<bool, 9> fstep{};  // face art
-  std::array<bool, 7> ds{};     // decor lock
-  std::array<bool, 6> bs{};     // switch sequence
-  std::array<bool, 16> wcs{};   // washroom lock's turning sequence
-  std::array<bool, 6> ss{};     // knock sequence
+  std::array<bool, 8> step{};  // fruit sequence
+  std::array<bool, 9> fstep{}; // face art
+  std::array<bool, 7> ds{};    // decor lock
+  std::array<bool, 6> bs{};    // switch sequence
+  std::array<bool, 16> wcs{};  // washroom lock's turning sequence
+  std::array<bool, 6> ss{};    // knock sequence
   bool wciszero = false;
   bool cuptinoset = false, pillowset2 = false, pillowset3 = false, roll1set = false, roll3set = false,
        shadeset = false;

@@ -12,12 +12,12 @@ using namespace engine;
 
 // The items in the declaration order of their toggles.
 constexpr std::array<const char*, 42> kItems = {
-    "ladle",      "knife",        "basilset",    "basil",         "mozz",        "napkin",     "tomato",
-    "slicedtomato", "slicedmozz", "cord",        "box",           "dish",        "ring",       "weatherkey",
-    "alfredo",    "cutter",       "memo",        "eyemask",       "handle",      "raviolicutter", "ravioli",
-    "saucedish",  "ravidish",     "compdish",    "bookkey",       "greenmemo",   "cloth",      "tip",
-    "cleaner",    "wetcloth",     "onion",       "glass",         "minced",      "tears",      "tearsglass",
-    "sodatears",  "sunsetwithyou", "tearssunset", "sodaglass",    "sodasunset",  "sunsetglass", "birdmemo"};
+    "ladle",        "knife",         "basilset",    "basil",     "mozz",       "napkin",        "tomato",
+    "slicedtomato", "slicedmozz",    "cord",        "box",       "dish",       "ring",          "weatherkey",
+    "alfredo",      "cutter",        "memo",        "eyemask",   "handle",     "raviolicutter", "ravioli",
+    "saucedish",    "ravidish",      "compdish",    "bookkey",   "greenmemo",  "cloth",         "tip",
+    "cleaner",      "wetcloth",      "onion",       "glass",     "minced",     "tears",         "tearsglass",
+    "sodatears",    "sunsetwithyou", "tearssunset", "sodaglass", "sodasunset", "sunsetglass",   "birdmemo"};
 
 // What each close-up operation hides besides showing its own close-up. The
 // lists differ from item to item: a close-up not listed stays open.
@@ -28,36 +28,47 @@ struct CloseUpRow {
 
 const std::vector<CloseUpRow>& closeUpRows() {
   static const std::vector<CloseUpRow> rows = {
-      {"ladle", {"order1Big", "letterBig", "knifeBig", "basilsetBig", "basilBig", "napkinBig", "tomatoBig",
-                 "slicedtomatoBig", "slicedmozzBig"}},
-      {"knife", {"ladleBig", "order1Big", "letterBig", "basilsetBig", "mozzBig", "basilBig", "napkinBig",
-                 "tomatoBig", "slicedtomatoBig", "slicedmozzBig", "cordBig", "boxBig", "dishBig", "ringBig",
-                 "weatherkeyBig", "alfredoBig", "cutterBig", "memoBig", "eyemaskBig", "handleBig",
-                 "raviolicutterBig", "ravioliBig", "saucedishBig", "ravidishBig", "compdishBig", "bookkeyBig",
-                 "greenmemoBig", "clothBig", "tipBig", "cleanerBig", "wetclothBig", "onionBig", "glassBig",
-                 "mincedBig"}},
-      {"basilset", {"knifeBig", "ladleBig", "order1Big", "letterBig", "mozzBig", "slicedtomatoBig", "slicedmozzBig"}},
-      {"mozz", {"knifeBig", "order1Big", "letterBig", "basilsetBig", "basilBig", "napkinBig", "tomatoBig",
-                "slicedtomatoBig"}},
-      {"basil", {"knifeBig", "ladleBig", "order1Big", "letterBig", "mozzBig", "napkinBig", "tomatoBig",
-                 "slicedtomatoBig", "slicedmozzBig"}},
+      {"ladle",
+       {"order1Big", "letterBig", "knifeBig", "basilsetBig", "basilBig", "napkinBig", "tomatoBig",
+        "slicedtomatoBig", "slicedmozzBig"}},
+      {"knife",
+       {"ladleBig",    "order1Big",  "letterBig",        "basilsetBig",   "mozzBig",      "basilBig",
+        "napkinBig",   "tomatoBig",  "slicedtomatoBig",  "slicedmozzBig", "cordBig",      "boxBig",
+        "dishBig",     "ringBig",    "weatherkeyBig",    "alfredoBig",    "cutterBig",    "memoBig",
+        "eyemaskBig",  "handleBig",  "raviolicutterBig", "ravioliBig",    "saucedishBig", "ravidishBig",
+        "compdishBig", "bookkeyBig", "greenmemoBig",     "clothBig",      "tipBig",       "cleanerBig",
+        "wetclothBig", "onionBig",   "glassBig",         "mincedBig"}},
+      {"basilset",
+       {"knifeBig", "ladleBig", "order1Big", "letterBig", "mozzBig", "slicedtomatoBig", "slicedmozzBig"}},
+      {"mozz",
+       {"knifeBig", "order1Big", "letterBig", "basilsetBig", "basilBig", "napkinBig", "tomatoBig",
+        "slicedtomatoBig"}},
+      {"basil",
+       {"knifeBig", "ladleBig", "order1Big", "letterBig", "mozzBig", "napkinBig", "tomatoBig",
+        "slicedtomatoBig", "slicedmozzBig"}},
       {"napkin", {"knifeBig", "ladleBig", "order1Big", "letterBig", "basilBig", "mozzBig", "slicedmozzBig"}},
       {"tomato", {"knifeBig", "ladleBig", "order1Big", "letterBig", "basilBig", "mozzBig", "slicedmozzBig"}},
-      {"slicedtomato", {"knifeBig", "ladleBig", "order1Big", "letterBig", "basilBig", "mozzBig", "slicedmozzBig",
-                        "napkinBig"}},
-      {"slicedmozz", {"knifeBig", "ladleBig", "order1Big", "letterBig", "basilBig", "slicedtomatoBig", "napkinBig"}},
-      {"cord", {"knifeBig", "letterBig", "boxBig", "dishBig", "ringBig", "weatherkeyBig", "alfredoBig", "cutterBig",
-                "memoBig", "eyemaskBig", "handleBig", "raviolicutterBig", "ravioliBig", "saucedishBig", "ravidishBig",
-                "compdishBig"}},
+      {"slicedtomato",
+       {"knifeBig", "ladleBig", "order1Big", "letterBig", "basilBig", "mozzBig", "slicedmozzBig",
+        "napkinBig"}},
+      {"slicedmozz",
+       {"knifeBig", "ladleBig", "order1Big", "letterBig", "basilBig", "slicedtomatoBig", "napkinBig"}},
+      {"cord",
+       {"knifeBig", "letterBig", "boxBig", "dishBig", "ringBig", "weatherkeyBig", "alfredoBig", "cutterBig",
+        "memoBig", "eyemaskBig", "handleBig", "raviolicutterBig", "ravioliBig", "saucedishBig", "ravidishBig",
+        "compdishBig"}},
       {"box", {"knifeBig", "letterBig", "cordBig", "dishBig"}},
-      {"dish", {"knifeBig", "letterBig", "cordBig", "boxBig", "ringBig", "weatherkeyBig", "alfredoBig", "cutterBig",
-                "eyemaskBig", "handleBig", "raviolicutterBig", "ravioliBig"}},
+      {"dish",
+       {"knifeBig", "letterBig", "cordBig", "boxBig", "ringBig", "weatherkeyBig", "alfredoBig", "cutterBig",
+        "eyemaskBig", "handleBig", "raviolicutterBig", "ravioliBig"}},
       {"ring", {"knifeBig", "letterBig", "cordBig", "dishBig"}},
       {"weatherkey", {"knifeBig", "letterBig", "cordBig", "dishBig"}},
-      {"alfredo", {"knifeBig", "letterBig", "cordBig", "dishBig", "cutterBig", "memoBig", "eyemaskBig", "handleBig",
-                   "raviolicutterBig", "ravioliBig", "ravidishBig"}},
-      {"cutter", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "memoBig", "eyemaskBig", "handleBig",
-                  "saucedishBig"}},
+      {"alfredo",
+       {"knifeBig", "letterBig", "cordBig", "dishBig", "cutterBig", "memoBig", "eyemaskBig", "handleBig",
+        "raviolicutterBig", "ravioliBig", "ravidishBig"}},
+      {"cutter",
+       {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "memoBig", "eyemaskBig", "handleBig",
+        "saucedishBig"}},
       {"memo", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "cutterBig", "saucedishBig"}},
       {"eyemask", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "cutterBig", "saucedishBig"}},
       {"handle", {"knifeBig", "letterBig", "cordBig", "dishBig", "alfredoBig", "cutterBig", "saucedishBig"}},
@@ -91,14 +102,15 @@ const std::vector<CloseUpRow>& closeUpRows() {
 // Closed by Pushitemclose, in this order: the two hall documents and every
 // item close-up. Lock, recipe and order close-ups have their own close.
 constexpr std::array<const char*, 44> kCloseAll = {
-    "letterBig",      "order1Big",     "ladleBig",       "knifeBig",       "basilsetBig",   "mozzBig",
-    "basilBig",       "napkinBig",     "tomatoBig",      "slicedtomatoBig", "slicedmozzBig", "cordBig",
-    "boxBig",         "dishBig",       "ringBig",        "weatherkeyBig",  "alfredoBig",    "cutterBig",
-    "memoBig",        "eyemaskBig",    "handleBig",      "raviolicutterBig", "ravioliBig",  "saucedishBig",
-    "ravidishBig",    "compdishBig",   "bookkeyBig",     "greenmemoBig",   "clothBig",      "tipBig",
-    "cleanerBig",     "wetclothBig",   "onionBig",       "glassBig",       "mincedBig",     "tearsBig",
-    "sodatearsBig",   "tearsglassBig", "tearssunsetBig", "sodaglassBig",   "sunsetglassBig", "sodasunsetBig",
-    "sunsetwithyouBig", "birdmemoBig"};
+    "letterBig",      "order1Big",        "ladleBig",         "knifeBig",       "basilsetBig",
+    "mozzBig",        "basilBig",         "napkinBig",        "tomatoBig",      "slicedtomatoBig",
+    "slicedmozzBig",  "cordBig",          "boxBig",           "dishBig",        "ringBig",
+    "weatherkeyBig",  "alfredoBig",       "cutterBig",        "memoBig",        "eyemaskBig",
+    "handleBig",      "raviolicutterBig", "ravioliBig",       "saucedishBig",   "ravidishBig",
+    "compdishBig",    "bookkeyBig",       "greenmemoBig",     "clothBig",       "tipBig",
+    "cleanerBig",     "wetclothBig",      "onionBig",         "glassBig",       "mincedBig",
+    "tearsBig",       "sodatearsBig",     "tearsglassBig",    "tearssunsetBig", "sodaglassBig",
+    "sunsetglassBig", "sodasunsetBig",    "sunsetwithyouBig", "birdmemoBig"};
 
 std::string capitalised(const char* item) {
   std::string s = item;
@@ -116,7 +128,8 @@ bool GameManager::selected(const std::string& item) const {
 
 std::vector<Operation> inventoryOperations() {
   std::vector<Operation> ops;
-  for (const char* item : kItems) ops.push_back(op(capitalised(item) + "item", {select(std::string(item) + "toggle")}));
+  for (const char* item : kItems)
+    ops.push_back(op(capitalised(item) + "item", {select(std::string(item) + "toggle")}));
   for (const CloseUpRow& row : closeUpRows()) {
     Steps steps{show(std::string(row.item) + "Big")};
     for (const char* h : row.hides) steps.push_back(hide(h));

@@ -18,8 +18,10 @@ public:
     return it == world_.keys.end() ? fallback : it->second;
   }
   void DeleteSaveFile() {
-    if (world_.host) world_.host->deleteSaveFile();
-    else world_.keys.clear();
+    if (world_.host)
+      world_.host->deleteSaveFile();
+    else
+      world_.keys.clear();
   }
   void SaveNow() {
     if (world_.host) world_.host->saveNow();

@@ -8,14 +8,14 @@ namespace game {
 namespace {
 
 constexpr std::array<const char*, kChannelCount> kNames = {
-    "Locked", "Click", "Item",  "Unlock", "Door",  "Slide", "Acc",     "Paper", "Cabi",      "Drop", "Bite1",
-    "Water",  "Gulp",  "Cloth", "Lever",  "Soft",  "Cutlery", "Phone", "Phonemove", "Ring", "Stair"};
+    "Locked", "Click", "Item",  "Unlock", "Door", "Slide",   "Acc",   "Paper",     "Cabi", "Drop", "Bite1",
+    "Water",  "Gulp",  "Cloth", "Lever",  "Soft", "Cutlery", "Phone", "Phonemove", "Ring", "Stair"};
 
 // The sound sources of the controller's object, element by element. The
 // order differs from the declaration in one place: element 12 is Cloth and
 // element 13 is Gulp.
 constexpr std::array<Channel, kChannelCount> kBinding = {
-    Locked, Click, Item, Unlock, Door,    Slide, Acc,       Paper, Cabi, Drop, Bite1,
+    Locked, Click, Item, Unlock, Door, Slide,   Acc,   Paper,     Cabi, Drop, Bite1,
     Water,  Cloth, Gulp, Lever,  Soft, Cutlery, Phone, Phonemove, Ring, Stair};
 
 // The order in which the mute switch flips the channels.
@@ -47,7 +47,8 @@ void GameManager::flipMute() {
   auto& sources = world->scene.at(self).sounds;
   for (Channel c : kMuteOrder) {
     const int element = channelElement_[c];
-    if (element >= 0) sources[static_cast<size_t>(element)].mute = !sources[static_cast<size_t>(element)].mute;
+    if (element >= 0)
+      sources[static_cast<size_t>(element)].mute = !sources[static_cast<size_t>(element)].mute;
   }
 }
 

@@ -38,9 +38,10 @@ void GameManager::telephoneStep() {
 std::vector<Operation> telephoneOperations() {
   return {
       opText("AddDigit", &GameManager::AddDigit),
-      op("Pushcall", {hide("phone1"), show("phone2"), show("down"), hide("call"), hide("phonecover"), sound(Phonemove)}),
-      op("Pushdown", {show("phone1"), hide("phone2"), hide("down"), call(&GameManager::clearTyped), show("call"),
-                      show("phonecover"), hide("fukidashi"), hide("answer"), sound(Phonemove)}),
+      op("Pushcall",
+         {hide("phone1"), show("phone2"), show("down"), hide("call"), hide("phonecover"), sound(Phonemove)}),
+      op("Pushdown", {show("phone1"), hide("phone2"), hide("down"), call(&GameManager::clearTyped),
+                      show("call"), show("phonecover"), hide("fukidashi"), hide("answer"), sound(Phonemove)}),
   };
 }
 

@@ -9,7 +9,8 @@ using namespace engine;
 const OperationTable& OpenBtn::operations() const {
   static const OperationTable table(
       {
-          op("PushopenBtn", {hide("openBtn"), show("openBtn2"), call(&OpenBtn::fadeFirstPicture), show("open2")}),
+          op("PushopenBtn",
+             {hide("openBtn"), show("openBtn2"), call(&OpenBtn::fadeFirstPicture), show("open2")}),
           op("PushopenBtn2",
              {show("open3"), playClip("open3", "palmcircle"), hide("Opentext"), startSequence("coroutineA")}),
       },

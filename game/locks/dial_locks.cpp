@@ -10,27 +10,43 @@ using namespace engine;
 
 const std::vector<LockSpec>& lockSpecs() {
   static const std::vector<LockSpec> locks = {
-      {"rose lock", {RONumbers}, {{1, 2, 6, 5}}, "Gotcupcake",
+      {"rose lock",
+       {RONumbers},
+       {{1, 2, 6, 5}},
+       "Gotcupcake",
        {show("unlock1"), sound(Unlock), hide("roselock"), mark("Gotroselock")}},
-      {"kitchen lock", {KINumbers}, {{7, 4, 17, 14, 6, 14, 5}}, "Gotsetcord",
+      {"kitchen lock",
+       {KINumbers},
+       {{7, 4, 17, 14, 6, 14, 5}},
+       "Gotsetcord",
        {show("unlock2"), sound(Unlock), hide("kitchenlock"), mark("Gotkitchenlock")}},
-      {"tea lock", {TeaNumbers}, {{3, 0, 0, 4, 2}}, "Gotseeteas", {show("unlock3"), sound(Unlock), mark("Gottealock")}},
+      {"tea lock",
+       {TeaNumbers},
+       {{3, 0, 0, 4, 2}},
+       "Gotseeteas",
+       {show("unlock3"), sound(Unlock), mark("Gottealock")}},
       {"bag lock",
        {BGNumbers, BGBNumbers, BGCNumbers, BGDNumbers, BGENumbers, BGFNumbers},
        {{0}, {5}, {1}, {4}, {3}, {2}},
        nullptr,
        {show("unlock4"), sound(Unlock), hide("baglock"), mark("Gotbaglock")}},
-      {"teeth lock", {TANumbers, TBNumbers, TCNumbers}, {{1}, {0, 0, 2, 0, 0, 2, 1, 1, 0, 0}, {0}}, "Gotsetmask",
+      {"teeth lock",
+       {TANumbers, TBNumbers, TCNumbers},
+       {{1}, {0, 0, 2, 0, 0, 2, 1, 1, 0, 0}, {0}},
+       "Gotsetmask",
        {show("unlock6"), sound(Unlock), hide("teethlock"), mark("Gotteethlock")}},
       {"clock lock",
        {CNumbers},
        {{0, 6, 1, 3}},
        nullptr,
-       {show("unlock8"), hide("clock"), hide("nightwin"), show("sunsetwin"), hide("nightview"), hide("clear1"),
-        show("clear2"), show("sunsetview"), show("absorbmask"), show("filled"), show("filledmini"), hide("emptymini"),
-        hide("empty"), sound(Unlock), show("PipeAnim"), playClip("PipeAnim", "pipeAnim"),
-        startSequence("coroutinePipe"), mark("Gotclocklock")}},
-      {"glass lock", {GNumbers}, {{0, 2, 2, 2, 1, 3}}, nullptr,
+       {show("unlock8"), hide("clock"), hide("nightwin"), show("sunsetwin"), hide("nightview"),
+        hide("clear1"), show("clear2"), show("sunsetview"), show("absorbmask"), show("filled"),
+        show("filledmini"), hide("emptymini"), hide("empty"), sound(Unlock), show("PipeAnim"),
+        playClip("PipeAnim", "pipeAnim"), startSequence("coroutinePipe"), mark("Gotclocklock")}},
+      {"glass lock",
+       {GNumbers},
+       {{0, 2, 2, 2, 1, 3}},
+       nullptr,
        {show("unlock9"), hide("glasslock"), sound(Unlock), mark("Gotglasslock")}},
   };
   return locks;
@@ -38,13 +54,13 @@ const std::vector<LockSpec>& lockSpecs() {
 
 const std::vector<CheckerSpec>& checkerSpecs() {
   static const std::vector<CheckerSpec> checkers = {
-      {"RRNumbers", RONumbers, +1, RoseLock},    {"KKNumbers", KINumbers, +1, KitchenLock},
+      {"RRNumbers", RONumbers, +1, RoseLock},     {"KKNumbers", KINumbers, +1, KitchenLock},
       {"KKBNumbers", KINumbers, -1, KitchenLock}, {"TTNumbers", TeaNumbers, +1, TeaLock},
-      {"BBNumbers", BGNumbers, +1, BagLock},     {"BBBNumbers", BGBNumbers, +1, BagLock},
-      {"BBCNumbers", BGCNumbers, +1, BagLock},   {"BBDNumbers", BGDNumbers, +1, BagLock},
-      {"BBENumbers", BGENumbers, +1, BagLock},   {"BBFNumbers", BGFNumbers, +1, BagLock},
-      {"TTANumbers", TANumbers, +1, TeethLock},  {"TTBNumbers", TBNumbers, +1, TeethLock},
-      {"TTCNumbers", TCNumbers, +1, TeethLock},  {"CCNumbers", CNumbers, +1, ClockLock},
+      {"BBNumbers", BGNumbers, +1, BagLock},      {"BBBNumbers", BGBNumbers, +1, BagLock},
+      {"BBCNumbers", BGCNumbers, +1, BagLock},    {"BBDNumbers", BGDNumbers, +1, BagLock},
+      {"BBENumbers", BGENumbers, +1, BagLock},    {"BBFNumbers", BGFNumbers, +1, BagLock},
+      {"TTANumbers", TANumbers, +1, TeethLock},   {"TTBNumbers", TBNumbers, +1, TeethLock},
+      {"TTCNumbers", TCNumbers, +1, TeethLock},   {"CCNumbers", CNumbers, +1, ClockLock},
       {"GGNumbers", GNumbers, +1, GlassLock},
   };
   return checkers;
@@ -63,7 +79,8 @@ void GameManager::turnDial(int checker, int buttonNo) {
   const DialPictures& art = dialPictures[c.array];
   if (static_cast<size_t>(buttonNo) < art.dials.size() && static_cast<size_t>(v) < art.pictures.size()) {
     const ObjId dial = obj(art.dials[static_cast<size_t>(buttonNo)]);
-    if (dial != kNoObj && scene().at(dial).image) scene().at(dial).image->picture = art.pictures[static_cast<size_t>(v)];
+    if (dial != kNoObj && scene().at(dial).image)
+      scene().at(dial).image->picture = art.pictures[static_cast<size_t>(v)];
   }
   const LockSpec& lock = lockSpecs()[c.lock];
   if (lock.prerequisite && !store().IsDone(lock.prerequisite)) return;
@@ -108,18 +125,12 @@ std::vector<Operation> dialOperations() {
   };
   std::vector<Operation> ops = {
       // Opening and closing the lock panels; the rooms place the buttons that open them.
-      op("Pushroselock", {show("roselockBig")}),
-      op("Pushroselockclose", {hide("roselockBig")}),
-      op("Pushkitchenlock", {show("kitchenlockBig")}),
-      op("Pushkitchenlockclose", {hide("kitchenlockBig")}),
-      op("Pushbox1close", {hide("boxlockBig")}),
-      op("Pushbaglock", {show("baglockBig")}),
-      op("Pushbaglockclose", {hide("baglockBig")}),
-      op("Pushteethlock", {show("teethlockBig")}),
-      op("Pushteethlockclose", {hide("teethlockBig")}),
-      op("Pushclock", {show("clocklockBig")}),
-      op("Pushclockclose", {hide("clocklockBig")}),
-      op("Pushglasslock", {show("glasslockBig")}),
+      op("Pushroselock", {show("roselockBig")}),        op("Pushroselockclose", {hide("roselockBig")}),
+      op("Pushkitchenlock", {show("kitchenlockBig")}),  op("Pushkitchenlockclose", {hide("kitchenlockBig")}),
+      op("Pushbox1close", {hide("boxlockBig")}),        op("Pushbaglock", {show("baglockBig")}),
+      op("Pushbaglockclose", {hide("baglockBig")}),     op("Pushteethlock", {show("teethlockBig")}),
+      op("Pushteethlockclose", {hide("teethlockBig")}), op("Pushclock", {show("clocklockBig")}),
+      op("Pushclockclose", {hide("clocklockBig")}),     op("Pushglasslock", {show("glasslockBig")}),
       op("Pushglasslockclose", {hide("glasslockBig")}),
   };
   for (const Run& r : runs)
@@ -131,15 +142,17 @@ std::vector<Operation> dialOperations() {
 std::unordered_map<std::string, Steps> lockSequences() {
   // After the clock lock opens, the player is back in the window room with
   // the panel closed.
-  return {{"coroutinePipe", {wait(2), hide("PipeAnim"), show("Roomwindow"), hide("Roomclock"), hide("clocklockBig")}}};
+  return {{"coroutinePipe",
+           {wait(2), hide("PipeAnim"), show("Roomwindow"), hide("Roomclock"), hide("clocklockBig")}}};
 }
 
 std::vector<std::string> lockNames() {
-  std::vector<std::string> names = {"roselockBig", "kitchenlockBig", "boxlockBig",  "baglockBig",
-                                    "teethlockBig", "clocklockBig",  "glasslockBig"};
+  std::vector<std::string> names = {"roselockBig",  "kitchenlockBig", "boxlockBig",  "baglockBig",
+                                    "teethlockBig", "clocklockBig",   "glasslockBig"};
   for (const LockSpec& lock : lockSpecs())
     for (const Step& s : lock.opening)
-      if (s.kind == StepKind::Show || s.kind == StepKind::Hide || s.kind == StepKind::PlayClip) names.push_back(s.name);
+      if (s.kind == StepKind::Show || s.kind == StepKind::Hide || s.kind == StepKind::PlayClip)
+        names.push_back(s.name);
   return names;
 }
 

@@ -5,7 +5,8 @@
 namespace platform {
 
 std::filesystem::path defaultDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "cafe-escape";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "cafe-escape";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "cafe-escape";
   return std::filesystem::current_path() / "cafe-escape-data";
@@ -14,7 +15,8 @@ std::filesystem::path defaultDataFolder() {
 engine::Language systemLanguage() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(var);
-    if (v && *v) return std::string(v).rfind("ja", 0) == 0 ? engine::Language::Japanese : engine::Language::Other;
+    if (v && *v)
+      return std::string(v).rfind("ja", 0) == 0 ? engine::Language::Japanese : engine::Language::Other;
   }
   return engine::Language::Other;
 }

@@ -21,8 +21,8 @@
 namespace platform {
 namespace {
 
-using engine::ObjId;
 using engine::kNoObj;
+using engine::ObjId;
 
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -78,8 +78,8 @@ bool startsWith(const std::string& s, const std::string& prefix) { return s.rfin
 // Moves that `reach` may take: walking between views, never acting on a
 // thing or leaving the scene.
 bool isMove(const std::string& op) {
-  static const std::set<std::string> notMoves = {"Pushtomato",   "Pushtoner",   "Pushtoner2", "Pushtoright",
-                                                 "Pushtoleft",   "Pushtolast",  "PushtoWallroom3"};
+  static const std::set<std::string> notMoves = {"Pushtomato", "Pushtoner",  "Pushtoner2",     "Pushtoright",
+                                                 "Pushtoleft", "Pushtolast", "PushtoWallroom3"};
   if (notMoves.count(op)) return false;
   if (startsWith(op, "Pushtogb") || startsWith(op, "Pushtohint")) return false;
   return startsWith(op, "Pushto") || startsWith(op, "PushBackto") || startsWith(op, "Pushbackto");
@@ -361,8 +361,9 @@ private:
         queue.push_back(std::move(next));
       }
     }
-    throw Failure("no route of moves leads to a button bound to " + op + " that can be tapped:" +
-                  findPressable(world(), op, arg).why.substr(findPressable(world(), op, arg).why.find(':') + 1));
+    throw Failure(
+        "no route of moves leads to a button bound to " + op + " that can be tapped:" +
+        findPressable(world(), op, arg).why.substr(findPressable(world(), op, arg).why.find(':') + 1));
   }
 
   void settleApp() {
@@ -583,13 +584,15 @@ private:
     std::cout << "scene " << w.scene.name << "\nviews:";
     for (size_t i = 1; i < w.scene.objects.size(); ++i) {
       const engine::Object& o = w.scene.objects[i];
-      if (startsWith(o.name, "Room") && w.scene.shownInScene(static_cast<ObjId>(i))) std::cout << ' ' << o.name;
+      if (startsWith(o.name, "Room") && w.scene.shownInScene(static_cast<ObjId>(i)))
+        std::cout << ' ' << o.name;
     }
     std::cout << "\nitems:";
     for (size_t i = 1; i < w.scene.objects.size(); ++i) {
       const engine::Object& o = w.scene.objects[i];
       const std::string& n = o.name;
-      if (n.size() > 5 && n.compare(n.size() - 5, 5, "_item") == 0 && w.scene.shownInScene(static_cast<ObjId>(i)))
+      if (n.size() > 5 && n.compare(n.size() - 5, 5, "_item") == 0 &&
+          w.scene.shownInScene(static_cast<ObjId>(i)))
         std::cout << ' ' << n << (o.toggle && o.toggle->isOn ? "*" : "");
     }
     std::cout << "\nkeys:";
@@ -614,8 +617,10 @@ private:
     } else if (c == "press" || c == "reach") {
       need(w, 2, 3, "press|reach OP [ARG]");
       const std::string* arg = w.size() == 3 ? &w[2] : nullptr;
-      if (c == "press") press(w[1], arg);
-      else reach(w[1], arg);
+      if (c == "press")
+        press(w[1], arg);
+      else
+        reach(w[1], arg);
     } else if (c == "doubletap") {
       need(w, 2, 2, "doubletap OP");
       const Pressable p = findPressable(world(), w[1], nullptr);
@@ -645,8 +650,9 @@ private:
     } else if (c == "expect") {
       expect(w);
     } else if (c == "set") {
-      const char* usage = "set lang ja|en | set online yes|no | set ads fill|nofill|failshow | set adsdelay SECONDS"
-                          " | set tilt X | set gyro Y";
+      const char* usage =
+          "set lang ja|en | set online yes|no | set ads fill|nofill|failshow | set adsdelay SECONDS"
+          " | set tilt X | set gyro Y";
       need(w, 3, 3, usage);
       if (w[1] == "lang" && (w[2] == "ja" || w[2] == "en"))
         device_.setLanguage(w[2] == "ja" ? engine::Language::Japanese : engine::Language::Other);
@@ -678,14 +684,16 @@ private:
       ensureApp();
       if (w[1] == "watch") {
         // to the end of the countdown, and one frame for the reward to arrive
-        if (ads_->showing() != engine::AdFormat::Rewarded) throw Failure("no rewarded advert is on the screen");
+        if (ads_->showing() != engine::AdFormat::Rewarded)
+          throw Failure("no rewarded advert is on the screen");
         for (int n = 0; ads_->rewardRemaining() > 0 && n < 60 * 120; ++n) app_->frame();
         app_->frame();
       } else if (w[1] == "close") {
         // taps the advert's close button; its event arrives in the next frame
         if (!ads_->showing()) throw Failure("no advert is on the screen");
         const ObjId close = world().scene.find("houseAdClose");
-        if (close == kNoObj || !world().scene.shownInScene(close)) throw Failure("the advert has no close button");
+        if (close == kNoObj || !world().scene.shownInScene(close))
+          throw Failure("the advert has no close button");
         app_->tap(centre(world(), close));
         app_->frame();
       } else {
@@ -725,8 +733,8 @@ private:
 
 } // namespace
 
-int runScript(const ScriptOptions& options, const engine::AssetPaths& assets, const engine::Registry& registry,
-              const ShotFunction& shot) {
+int runScript(const ScriptOptions& options, const engine::AssetPaths& assets,
+              const engine::Registry& registry, const ShotFunction& shot) {
   Driver driver(options, assets, registry, shot);
   return driver.run();
 }

@@ -23,7 +23,7 @@ public:
 
 struct BadCase {
   const char* what;
-  const char* objects; // the "objects" list of the scene file
+  const char* objects;  // the "objects" list of the scene file
   const char* expected; // a part of the one error
 };
 
@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "must be a name under data/art"},
         BadCase{"unbound operation", R"({"name": "knob", "button": {"op": "Pushknob"}})",
                 "knob: button bound to \"Pushknob\", which no controller of the scene offers"},
-        BadCase{"unbound double tap", R"({"name": "slot", "button": {"op": "Pushdoor", "double": {"op": "SlotD"}}})",
+        BadCase{"unbound double tap",
+                R"({"name": "slot", "button": {"op": "Pushdoor", "double": {"op": "SlotD"}}})",
                 "\"SlotD\", which no controller"},
         BadCase{"needed name twice", R"({"name": "panel"})", "needs one object named \"panel\", found 2"},
         BadCase{"unknown behaviour", R"({"name": "x", "behaviours": [{"name": "Nope"}]})",
@@ -79,8 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"missing sound", R"({"name": "z", "sounds": ["boom"]})", "missing sound \"boom\""},
         BadCase{"bad toggle group", R"({"name": "t", "toggle": {"group": "panel"}})",
                 "t: toggle group \"panel\" is not a unique object with a toggleGroup"},
-        BadCase{"clip not defined", R"({"name": "anim", "clips": ["wave"]})", "anim: clip \"wave\" is not defined"},
-        BadCase{"saved twins", R"({"name": "v", "children": [{"name": "s", "save": true}, {"name": "s", "save": true}]})",
+        BadCase{"clip not defined", R"({"name": "anim", "clips": ["wave"]})",
+                "anim: clip \"wave\" is not defined"},
+        BadCase{"saved twins",
+                R"({"name": "v", "children": [{"name": "s", "save": true}, {"name": "s", "save": true}]})",
                 "v/s: two saved objects share this path"},
         BadCase{"bad value", R"({"name": "w", "pos": "left"})", "w: \"pos\" must be"}));
 
@@ -89,15 +92,16 @@ TEST(Loader, MissingNeededObjectIsNamed) {
   data.write("scenes/S/a.json", R"({"objects": [{"name": "ctrl", "behaviours": [{"name": "Needy"}]}]})");
   const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
   ASSERT_EQ(r.errors.size(), 2u);
-  EXPECT_NE(r.errors[0].find("ctrl: Needy needs an object named \"door2\""), std::string::npos) << r.errors[0];
+  EXPECT_NE(r.errors[0].find("ctrl: Needy needs an object named \"door2\""), std::string::npos)
+      << r.errors[0];
   EXPECT_NE(r.errors[1].find("needs an object named \"panel\""), std::string::npos) << r.errors[1];
 }
 
 TEST(Loader, ClipTrackMustReachItsObject) {
   testing_support::TempData data;
   data.write("scenes/S/a.json", std::string(R"({"clips": {"c": {"length": 1, "tracks": [
-      {"path": "ghost", "prop": "shown", "keys": [[0, true]]}]}}, "objects": [)") + kGood +
-                                    R"(, {"name": "anim", "clips": ["c"]}]})");
+      {"path": "ghost", "prop": "shown", "keys": [[0, true]]}]}}, "objects": [)") +
+                                    kGood + R"(, {"name": "anim", "clips": ["c"]}]})");
   const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_NE(r.errors[0].find("anim: clip \"c\" animates \"ghost\""), std::string::npos) << r.errors[0];

@@ -31,7 +31,8 @@ public:
 class SaveStoreTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    registry.add("Serve", [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Serve>(); });
+    registry.add("Serve",
+                 [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Serve>(); });
     data.write("scenes/Game/a.json", R"({"objects": [
       {"name": "ctrl", "behaviours": [{"name": "Serve"}]},
       {"name": "cup", "save": true},
@@ -51,7 +52,9 @@ protected:
     EXPECT_TRUE(app->launch(scene));
     return app;
   }
-  bool shown(App& app, const char* name) { return app.world().scene.shownInScene(app.world().scene.find(name)); }
+  bool shown(App& app, const char* name) {
+    return app.world().scene.shownInScene(app.world().scene.find(name));
+  }
 
   testing_support::TempData data;
   Registry registry;

@@ -18,7 +18,9 @@ public:
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "art");
     std::filesystem::create_directories(root / "sounds");
-    write("art/box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#C8A27C"/></svg>)");
+    write(
+        "art/box.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#C8A27C"/></svg>)");
     write("sounds/click.wav", "RIFF");
   }
   ~TempData() {

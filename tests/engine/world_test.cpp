@@ -37,7 +37,8 @@ public:
 class WorldTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    registry.add("Probe", [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Probe>(); });
+    registry.add("Probe",
+                 [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Probe>(); });
     data.write("scenes/S/a.json", R"({
       "clips": {
         "blink": {"length": 1, "tracks": [
@@ -69,7 +70,9 @@ protected:
     world.start();
   }
 
-  Vec2 screenOf(const std::string& name) { return World::worldToScreen(world.scene.world(world.scene.find(name)).pos); }
+  Vec2 screenOf(const std::string& name) {
+    return World::worldToScreen(world.scene.world(world.scene.find(name)).pos);
+  }
   bool shown(const std::string& name) { return world.scene.shownInScene(world.scene.find(name)); }
   Probe& probe() { return static_cast<Probe&>(*world.controllers[0]); }
   void seconds(double s) {

@@ -14,8 +14,9 @@ TEST_F(GameManagerTest, DialValuesStartAtTheirStartValues) {
   EXPECT_EQ(gm->numbers[KINumbers], std::vector<int>(7, 0));
   EXPECT_EQ(gm->numbers[TBNumbers], std::vector<int>(10, 0));
   EXPECT_EQ(gm->numbers[CNumbers], (std::vector<int>{1, 0, 9, 9}));
-  const std::vector<int> bag = {gm->numbers[BGNumbers][0],  gm->numbers[BGBNumbers][0], gm->numbers[BGCNumbers][0],
-                                gm->numbers[BGDNumbers][0], gm->numbers[BGENumbers][0], gm->numbers[BGFNumbers][0]};
+  const std::vector<int> bag = {gm->numbers[BGNumbers][0],  gm->numbers[BGBNumbers][0],
+                                gm->numbers[BGCNumbers][0], gm->numbers[BGDNumbers][0],
+                                gm->numbers[BGENumbers][0], gm->numbers[BGFNumbers][0]};
   EXPECT_EQ(bag, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 

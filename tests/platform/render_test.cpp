@@ -23,8 +23,9 @@ protected:
     engine::Registry none;
     engine::LoadResult r = engine::loadScene("Showcase", assets, none);
     ASSERT_TRUE(r.ok()) << r.errors.front();
-    const std::string file = (std::filesystem::temp_directory_path() /
-                              ("cafe-render-" + std::to_string(::getpid()) + ".png")).string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("cafe-render-" + std::to_string(::getpid()) + ".png"))
+            .string();
     std::string error;
     ASSERT_TRUE(platform::renderToPng(r.world.scene, assets.root, file, error)) << error;
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -41,7 +42,8 @@ protected:
     return {p[0], p[1], p[2]};
   }
   static bool near(Rgb a, Rgb b, int tolerance = 6) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
   }
   static int pixelsUnlike(int x0, int y0, int x1, int y1, Rgb background) {
     int n = 0;
@@ -54,7 +56,8 @@ protected:
 };
 SDL_Surface* RenderTest::shot = nullptr;
 
-const Rgb kEspresso{0x5B, 0x3A, 0x29}, kMint{0x8F, 0xC1, 0xA9}, kRose{0xE5, 0x8F, 0x9E}, kNight{0x2E, 0x3A, 0x59};
+const Rgb kEspresso{0x5B, 0x3A, 0x29}, kMint{0x8F, 0xC1, 0xA9}, kRose{0xE5, 0x8F, 0x9E},
+    kNight{0x2E, 0x3A, 0x59};
 
 TEST_F(RenderTest, CanvasIsPortraitAndEspressoWhereNothingIsDrawn) {
   EXPECT_EQ(shot->w, 720);
@@ -83,7 +86,9 @@ TEST_F(RenderTest, AlphaBlendsOverWhatLiesBelow) {
       << veiled.r << " " << veiled.g << " " << veiled.b;
 }
 
-TEST_F(RenderTest, HiddenParentHidesItsChildren) { EXPECT_EQ(pixelsUnlike(300, 1180, 420, 1220, kEspresso), 0); }
+TEST_F(RenderTest, HiddenParentHidesItsChildren) {
+  EXPECT_EQ(pixelsUnlike(300, 1180, 420, 1220, kEspresso), 0);
+}
 
 TEST_F(RenderTest, EnglishAndJapaneseTextsAreDrawn) {
   // Both lines put cream glyph pixels into their boxes; a font without
