@@ -48,17 +48,7 @@ void registerBehaviours(engine::Registry& registry) {
   registry.add(Spaceship2::kClass, plain<Spaceship2>());
   registry.add(Spaceship3::kClass, plain<Spaceship3>());
   registry.add(Stayinside::kClass, plain<Stayinside>());
-  registry.add(OpenText::kClass, [](const nlohmann::json& fields, std::vector<std::string>& errors) {
-    engine::rejectUnknownFields(fields, {"speed"}, errors);
-    auto t = std::make_unique<OpenText>();
-    if (fields.contains("speed")) {
-      if (fields["speed"].is_number())
-        t->speed = fields["speed"].get<float>();
-      else
-        errors.push_back("\"speed\" must be a number");
-    }
-    return t;
-  });
+  registry.add(OpenText::kClass, OpenText::factory());
 }
 
 } // namespace game

@@ -6,43 +6,6 @@ namespace game {
 
 using namespace engine;
 
-Registry::Factory Endfade::factory() {
-  return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
-    rejectUnknownFields(f, {"speed"}, errors);
-    auto e = std::make_unique<Endfade>();
-    if (f.contains("speed")) {
-      if (f["speed"].is_number())
-        e->speed = f["speed"].get<float>();
-      else
-        errors.push_back("\"speed\" must be a number");
-    }
-    return e;
-  };
-}
-
-const OperationTable& Endfade::operations() const {
-  // Freezes the fade a second after it is started; the scene data may start it.
-  static const OperationTable table({}, {{"orikaesiwait", {wait(1), call(&Endfade::freeze)}}});
-  return table;
-}
-
-void Endfade::validate(const Scene& s, std::vector<std::string>& problems) const {
-  if (!s.at(self).image) problems.push_back("needs an image on its object");
-}
-
-void Endfade::start() {
-  const Color c = scene().at(self).image->color;
-  red = c.r;
-  green = c.g;
-  blue = c.b;
-}
-
-void Endfade::frame() {
-  if (orikaesi) return;
-  scene().at(self).image->color = {red, green, blue, alfa};
-  alfa += speed;
-}
-
 const OperationTable& Fadein::operations() const {
   static const OperationTable table({op("startFading", &Fadein::startFading)});
   return table;

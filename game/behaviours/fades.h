@@ -11,25 +11,16 @@
 #include <vector>
 
 #include "engine/controller.h"
+#include "game/behaviours/frame_fade.h"
 
 namespace game {
 
-class Endfade : public engine::ControllerBase<Endfade> {
+// Fades a picture of the ending in, frame by frame.
+class Endfade : public FrameFade<Endfade, FadeTarget::Image> {
 public:
   static constexpr const char* kClass = "Endfade";
-  static engine::Registry::Factory factory();
+  Endfade() { speed = 0.005f; }
   const char* className() const override { return kClass; }
-  const engine::OperationTable& operations() const override;
-  void validate(const engine::Scene& scene, std::vector<std::string>& problems) const override;
-  void start() override;
-  void frame() override;
-
-  void freeze() { orikaesi = true; }
-
-  float alfa = 0;
-  float speed = 0.005f;
-  float red = 0, green = 0, blue = 0;
-  bool orikaesi = false;
 };
 
 class Fadein : public engine::ControllerBase<Fadein> {
