@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,22 @@ std::string findOnPath(const char* program) {
 }
 
 } // namespace
+
+bool DesktopDevice::online() const {
+  if (!SettableDevice::online()) return false; // --offline
+  const auto now = std::chrono::steady_clock::now();
+  if (checked_ && now - lastCheck_ < std::chrono::seconds(1)) return lastOnline_;
+  checked_ = true;
+  lastCheck_ = now;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return lastOnline_ = true; // unknown: do not show the notice
+  bool up = false;
+  for (const ifaddrs* a = list; a && !up; a = a->ifa_next)
+    up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) &&
+         !(a->ifa_flags & IFF_LOOPBACK);
+  freeifaddrs(list);
+  return lastOnline_ = up;
+}
 
 DesktopDevice::DesktopDevice(std::vector<std::string> allowedLinks, engine::Log& log)
     : allowed_(std::move(allowedLinks)), log_(log) {}
