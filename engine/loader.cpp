@@ -418,7 +418,7 @@ private:
           }
           if (!src.clip.empty() &&
               (src.clip.find("..") != std::string::npos || !std::filesystem::exists(assets_.sound(src.clip))))
-            r.add(where, "missing sound \"" + src.clip + "\" (data/sounds/" + src.clip + ".wav)");
+            r.add(where, "missing sound \"" + src.clip + "\" (data/sounds/" + src.clip + ".mp3)");
           o.sounds.push_back(src);
         }
     }

@@ -22,7 +22,7 @@ struct AssetPaths {
   std::filesystem::path root; // the data folder: scenes/, art/, sounds/
   std::filesystem::path scenes() const { return root / "scenes"; }
   std::filesystem::path picture(const std::string& name) const { return root / "art" / (name + ".svg"); }
-  std::filesystem::path sound(const std::string& name) const { return root / "sounds" / (name + ".wav"); }
+  std::filesystem::path sound(const std::string& name) const { return root / "sounds" / (name + ".mp3"); }
 };
 
 LoadResult loadScene(const std::string& sceneName, const AssetPaths& assets, const Registry& registry);

@@ -72,7 +72,7 @@ struct Slider {
 };
 
 struct SoundSource {
-  std::string clip; // asset name under data/sounds, without ".wav"
+  std::string clip; // asset name under data/sounds, without ".mp3"
   bool mute = false;
   bool loop = false; // plays on and on while its object is shown in the scene (music)
 };

@@ -19,6 +19,9 @@ SdlAudio::SdlAudio(std::filesystem::path assetsRoot, engine::Log& log)
     log_.error(std::string("audio: no sound device (") + Mix_GetError() + "); the game runs silent");
     return;
   }
+  // The clips are MP3 (made by tools/synth).
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+    log_.error(std::string("audio: no MP3 decoder (") + Mix_GetError() + "); the game runs silent");
   open_ = true;
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(kLoopChannels);
@@ -30,6 +33,7 @@ SdlAudio::~SdlAudio() {
     for (auto& [name, c] : chunks_)
       if (c) Mix_FreeChunk(c);
     Mix_CloseAudio();
+    Mix_Quit();
   }
   if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -37,7 +41,7 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
-  const std::filesystem::path file = root_ / "sounds" / (clip + ".wav");
+  const std::filesystem::path file = root_ / "sounds" / (clip + ".mp3");
   Mix_Chunk* c = Mix_LoadWAV(file.string().c_str());
   if (!c) log_.error("sound \"" + clip + "\": cannot load " + file.string() + " (" + Mix_GetError() + ")");
   chunks_[clip] = c;

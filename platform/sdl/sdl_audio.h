@@ -1,7 +1,7 @@
 #pragma once
 // Sound through SDL_mixer: effects play once on any free channel, over each
 // other; loops (the music) each keep a channel of their own. Clips are read
-// from <assetsRoot>/sounds/<clip>.wav when first played. Without a sound
+// from <assetsRoot>/sounds/<clip>.mp3 when first played. Without a sound
 // device the game runs silent.
 #include <filesystem>
 #include <map>

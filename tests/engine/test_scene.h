@@ -21,7 +21,7 @@ public:
     write(
         "art/box.svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#C8A27C"/></svg>)");
-    write("sounds/click.wav", "RIFF");
+    write("sounds/click.mp3", "RIFF");
   }
   ~TempData() {
     std::error_code ec;

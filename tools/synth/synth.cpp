@@ -1,12 +1,17 @@
 // cafe-synth: renders the café's sound effects and its background music loop
-// as 16-bit mono PCM WAV files at 22050 Hz.
+// at 22050 Hz mono and encodes them as MP3 (LAME), the one compressed format
+// that SDL_mixer and every phone browser decode. Each file carries a LAME tag
+// with the encoder's delay and padding, so gapless decoders (mpg123, the
+// browsers) give back exactly the rendered samples and the music loops
+// without a gap. `--wav` writes 16-bit PCM WAV files instead, for listening
+// to or measuring the raw render.
 //
 // Every sound is built from sine oscillators, filtered noise and ringing
 // resonators. Noise comes from a fixed-seed generator (one seed per file,
 // derived from its name), so every run writes the same bytes and changing one
 // sound leaves the others untouched.
 //
-// Usage: cafe-synth OUTPUT_DIR
+// Usage: cafe-synth [--wav] OUTPUT_DIR
 
 #include <algorithm>
 #include <array>
@@ -21,6 +26,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <lame/lame.h>
 
 namespace {
 
@@ -888,32 +895,6 @@ void put_le(std::string& s, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFFu));
 }
 
-// 16-bit PCM, mono, kRate. Samples are rounded and clamped to the 16-bit range.
-bool write_wav(const std::filesystem::path& path, const Buffer& b) {
-  const auto data_bytes = static_cast<std::uint32_t>(b.size() * 2);
-  std::string s;
-  s.reserve(44 + data_bytes);
-  s += "RIFF";
-  put_le(s, 36 + data_bytes, 4);
-  s += "WAVEfmt ";
-  put_le(s, 16, 4);
-  put_le(s, 1, 2); // PCM
-  put_le(s, 1, 2); // mono
-  put_le(s, kRate, 4);
-  put_le(s, kRate * 2, 4); // bytes per second
-  put_le(s, 2, 2);         // block align
-  put_le(s, 16, 2);        // bits per sample
-  s += "data";
-  put_le(s, data_bytes, 4);
-  for (double v : b) {
-    const long q = std::clamp(std::lround(v * 32767.0), -32768L, 32767L);
-    put_le(s, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(q))), 2);
-  }
-  std::ofstream f(path, std::ios::binary);
-  f.write(s.data(), static_cast<std::streamsize>(s.size()));
-  return static_cast<bool>(f);
-}
-
 struct Effect {
   const char* name;
   Buffer (*make)(Rng&);
@@ -947,15 +928,101 @@ constexpr std::array<Effect, 21> kEffects = {{
 constexpr double kEffectPeakDb = -3.0;
 constexpr double kMusicPeakDb = -9.0;
 
-bool save(const std::filesystem::path& dir, const std::string& name, const Buffer& b) {
-  const std::filesystem::path path = dir / (name + ".wav");
-  if (!write_wav(path, b)) {
-    std::cerr << "cafe-synth: cannot write " << path.string() << "\n";
+// Writes the whole file next to its final name and renames it into place, so
+// an interrupted run never leaves a cut file behind.
+bool write_atomically(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!f) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  return !ec;
+}
+
+std::vector<short> pcm16(const Buffer& b) {
+  std::vector<short> out;
+  out.reserve(b.size());
+  for (double v : b) out.push_back(static_cast<short>(std::clamp(std::lround(v * 32767.0), -32768L, 32767L)));
+  return out;
+}
+
+// Variable bit rate, quality 4 of LAME's 0 (best) .. 9 scale: transparent for
+// these mono 22 kHz sounds at about a fifth of the WAV's size.
+constexpr int kVbrQuality = 4;
+
+// MP3 with a LAME tag as its first frame. Empty on an encoder failure.
+std::string encode_mp3(const Buffer& b) {
+  lame_global_flags* gf = lame_init();
+  if (gf == nullptr) return {};
+  lame_set_num_channels(gf, 1);
+  lame_set_mode(gf, MONO);
+  lame_set_in_samplerate(gf, kRate);
+  lame_set_out_samplerate(gf, kRate);
+  lame_set_VBR(gf, vbr_default);
+  lame_set_VBR_quality(gf, kVbrQuality);
+  lame_set_bWriteVbrTag(gf, 1);
+  std::string out;
+  if (lame_init_params(gf) >= 0) {
+    const std::vector<short> pcm = pcm16(b);
+    std::vector<unsigned char> buf(pcm.size() * 5 / 4 + 7200 + 8192);
+    const int n = lame_encode_buffer(gf, pcm.data(), nullptr, static_cast<int>(pcm.size()), buf.data(),
+                                     static_cast<int>(buf.size()));
+    if (n >= 0) {
+      out.append(reinterpret_cast<const char*>(buf.data()), static_cast<std::size_t>(n));
+      const int tail = lame_encode_flush(gf, buf.data(), static_cast<int>(buf.size()));
+      if (tail >= 0) {
+        out.append(reinterpret_cast<const char*>(buf.data()), static_cast<std::size_t>(tail));
+        // The encoder left room for the tag in the first frame; fill it in now
+        // that the delay, padding and frame count are known.
+        std::vector<unsigned char> tag(4096);
+        const std::size_t tagSize = lame_get_lametag_frame(gf, tag.data(), tag.size());
+        if (tagSize > 0 && tagSize <= tag.size() && tagSize <= out.size())
+          out.replace(0, tagSize, reinterpret_cast<const char*>(tag.data()), tagSize);
+        else
+          out.clear();
+      } else {
+        out.clear();
+      }
+    }
+  }
+  lame_close(gf);
+  return out;
+}
+
+std::string wav_bytes(const Buffer& b) {
+  const auto data_bytes = static_cast<std::uint32_t>(b.size() * 2);
+  std::string s;
+  s.reserve(44 + data_bytes);
+  s += "RIFF";
+  put_le(s, 36 + data_bytes, 4);
+  s += "WAVEfmt ";
+  put_le(s, 16, 4);
+  put_le(s, 1, 2); // PCM
+  put_le(s, 1, 2); // mono
+  put_le(s, kRate, 4);
+  put_le(s, kRate * 2, 4); // bytes per second
+  put_le(s, 2, 2);         // block align
+  put_le(s, 16, 2);        // bits per sample
+  s += "data";
+  put_le(s, data_bytes, 4);
+  for (short q : pcm16(b)) put_le(s, static_cast<std::uint32_t>(static_cast<std::uint16_t>(q)), 2);
+  return s;
+}
+
+bool save(const std::filesystem::path& dir, const std::string& name, const Buffer& b, bool wav) {
+  const std::string file = name + (wav ? ".wav" : ".mp3");
+  const std::string bytes = wav ? wav_bytes(b) : encode_mp3(b);
+  if (bytes.empty() || !write_atomically(dir / file, bytes)) {
+    std::cerr << "cafe-synth: cannot write " << (dir / file).string() << "\n";
     return false;
   }
   const double rms = rms_of(b);
-  std::printf("%-16s %6.3f s  peak %6.2f dBFS  rms %6.2f dBFS\n", (name + ".wav").c_str(),
-              seconds_of(b.size()), 20.0 * std::log10(peak_of(b)),
+  std::printf("%-16s %6.3f s  %7zu bytes  peak %6.2f dBFS  rms %6.2f dBFS\n", file.c_str(),
+              seconds_of(b.size()), bytes.size(), 20.0 * std::log10(peak_of(b)),
               rms > 0.0 ? 20.0 * std::log10(rms) : -999.0);
   return true;
 }
@@ -963,11 +1030,12 @@ bool save(const std::filesystem::path& dir, const std::string& name, const Buffe
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: cafe-synth OUTPUT_DIR\n";
+  const bool wav = argc == 3 && std::string_view(argv[1]) == "--wav";
+  if (argc != 2 && !wav) {
+    std::cerr << "usage: cafe-synth [--wav] OUTPUT_DIR\n";
     return 2;
   }
-  const std::filesystem::path dir = argv[1];
+  const std::filesystem::path dir = argv[argc - 1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
@@ -985,12 +1053,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     normalize(b, kEffectPeakDb);
-    if (!save(dir, e.name, b)) return 1;
+    if (!save(dir, e.name, b, wav)) return 1;
   }
 
   Rng rng(seed_of("music_cafe"));
   Buffer music = make_music(rng);
   normalize(music, kMusicPeakDb);
-  if (!save(dir, "music_cafe", music)) return 1;
+  if (!save(dir, "music_cafe", music, wav)) return 1;
   return 0;
 }
