@@ -9,6 +9,7 @@
 #include "engine/app.h"
 #include "engine/loader.h"
 #include "game/register.h"
+#include "platform/common/posix_storage.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
 struct RunningGame {
   RunningGame() {
     dir = std::filesystem::temp_directory_path() / ("cafe-bench-" + std::to_string(::getpid()));
-    file = std::make_unique<engine::SaveFile>(dir, log);
+    storage = std::make_unique<platform::PosixStorage>(dir);
+    file = std::make_unique<engine::SaveFile>(*storage, log, game::kSaveFormat);
     engine::Services s;
     s.log = &log;
     app = std::make_unique<engine::App>(kAssets, registry(), s, *file);
@@ -46,6 +48,7 @@ struct RunningGame {
   }
   engine::NullLog log;
   std::filesystem::path dir;
+  std::unique_ptr<platform::PosixStorage> storage;
   std::unique_ptr<engine::SaveFile> file;
   std::unique_ptr<engine::App> app;
 };

@@ -1,26 +1,19 @@
 #include "engine/save_file.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <exception>
+#include <set>
 #include <string>
-#include <system_error>
 #include <utility>
+#include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-constexpr const char* kFormat = "cafe-escape-save";
-
-// What one file on disk turned out to be.
+// What one stored file turned out to be.
 struct ReadResult {
   enum class State { Missing, Good, Damaged, Newer };
   State state = State::Missing;
@@ -29,91 +22,8 @@ struct ReadResult {
   std::uint64_t version = 0; // Newer
 };
 
-fs::path withSuffix(const fs::path& file, const std::string& suffix) {
-  return fs::path(file.string() + suffix);
-}
-
-std::string nameOf(const fs::path& file) { return file.filename().string(); }
-
-std::string errorText(int err) { return std::strerror(err); }
-
-// Reads the whole file. Fails with the errno of the failing call.
-bool readAll(const fs::path& file, std::string& out, int& err) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    err = errno;
-    return false;
-  }
-  out.clear();
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return true;
-}
-
-// Writes `text` as the whole content of `file` and flushes it to the disk.
-bool writeAllSynced(const fs::path& file, const std::string& text, int& err) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    err = errno;
-    return false;
-  }
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) {
-      err = EIO;
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    err = errno;
-    ::close(fd);
-    return false;
-  }
-  if (::close(fd) != 0) {
-    err = errno;
-    return false;
-  }
-  return true;
-}
-
-bool pathExists(const fs::path& file, int& err) {
-  struct stat info;
-  if (::lstat(file.c_str(), &info) == 0) return true;
-  err = errno;
-  return false;
-}
-
-// Flushes the folder's entries (the renames) to the disk. File systems that
-// cannot sync a folder are not an error.
-bool syncFolder(const fs::path& folder, int& err) {
-  const fs::path dir = folder.empty() ? fs::path(".") : folder;
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return true;
-  const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
-  if (!ok) err = errno;
-  ::close(fd);
-  return ok;
-}
+std::string backupOf(const std::string& name) { return name + ".bak"; }
+std::string previousOf(const std::string& name) { return name + ".previous"; }
 
 ReadResult damaged(std::string problem) {
   ReadResult result;
@@ -122,7 +32,19 @@ ReadResult damaged(std::string problem) {
   return result;
 }
 
-ReadResult parseSave(const std::string& text) {
+// One saved object; fields of the wrong type are left out, as if absent.
+SavedObject parseObject(const nlohmann::json& record) {
+  SavedObject object;
+  const auto shown = record.find("shown");
+  if (shown != record.end() && shown->is_boolean()) object.shown = shown->get<bool>();
+  const auto pos = record.find("pos");
+  if (pos != record.end() && pos->is_array() && pos->size() == 3 && (*pos)[0].is_number() &&
+      (*pos)[1].is_number() && (*pos)[2].is_number())
+    object.pos = Vec3{(*pos)[0].get<float>(), (*pos)[1].get<float>(), (*pos)[2].get<float>()};
+  return object;
+}
+
+ReadResult parseSave(const std::string& text, const std::string& format) {
   if (text.empty()) return damaged("empty file");
   nlohmann::json doc;
   try {
@@ -132,9 +54,9 @@ ReadResult parseSave(const std::string& text) {
     return damaged("not valid JSON at byte " + std::to_string(e.byte));
   }
   if (!doc.is_object()) return damaged("not a JSON object");
-  const auto format = doc.find("format");
-  if (format == doc.end() || !format->is_string() || format->get<std::string>() != kFormat)
-    return damaged(std::string("format is not \"") + kFormat + "\"");
+  const auto formatField = doc.find("format");
+  if (formatField == doc.end() || !formatField->is_string() || formatField->get<std::string>() != format)
+    return damaged("format is not \"" + format + "\"");
   const auto version = doc.find("version");
   if (version == doc.end() || !version->is_number_integer()) return damaged("version is not a whole number");
   // Versions count from 1; the parser keeps every non-negative number unsigned.
@@ -157,128 +79,118 @@ ReadResult parseSave(const std::string& text) {
     if (!value.is_boolean()) return damaged("key \"" + key + "\" is not true or false");
     result.data.keys[key] = value.get<bool>();
   }
-  result.data.scenes = *scenes;
+  // A record from an older version of a scene may lack fields or hold wrong
+  // types: take what is usable, the scene keeps its authored rest.
+  for (const auto& [sceneName, objects] : scenes->items()) {
+    if (!objects.is_object()) continue;
+    SavedScene& scene = result.data.scenes[sceneName];
+    for (const auto& [path, record] : objects.items())
+      if (record.is_object()) scene[path] = parseObject(record);
+  }
   result.state = ReadResult::State::Good;
   return result;
 }
 
-ReadResult readSave(const fs::path& file) {
-  std::string text;
-  int err = 0;
-  if (!readAll(file, text, err)) {
-    // ENOTDIR: the folder itself cannot exist, so neither can the file.
-    if (err == ENOENT || err == ENOTDIR) return {};
-    return damaged("unreadable: " + errorText(err));
+std::string serialize(const SaveData& data, const std::string& format) {
+  nlohmann::json scenes = nlohmann::json::object();
+  for (const auto& [sceneName, objects] : data.scenes) {
+    nlohmann::json records = nlohmann::json::object();
+    for (const auto& [path, object] : objects) {
+      nlohmann::json record = nlohmann::json::object();
+      if (object.shown) record["shown"] = *object.shown;
+      if (object.pos) record["pos"] = {object.pos->x, object.pos->y, object.pos->z};
+      records[path] = std::move(record);
+    }
+    scenes[sceneName] = std::move(records);
   }
-  return parseSave(text);
-}
-
-std::string serialize(const SaveData& data) {
   nlohmann::json doc = nlohmann::json::object();
-  doc["format"] = kFormat;
+  doc["format"] = format;
   doc["version"] = SaveFile::kVersion;
   doc["keys"] = data.keys;
-  doc["scenes"] = data.scenes;
+  doc["scenes"] = std::move(scenes);
   return doc.dump(1) + "\n";
 }
 
-// Moves a damaged file to "<file>.damaged-<n>" with the first free n, so an
-// earlier damaged file is never replaced.
-bool moveAside(const fs::path& file, fs::path& movedTo, int& err) {
-  for (int n = 1; n < 100000; ++n) {
-    const fs::path candidate = withSuffix(file, ".damaged-" + std::to_string(n));
-    int statErr = 0;
-    if (pathExists(candidate, statErr)) continue;
-    if (statErr != ENOENT) {
-      err = statErr;
-      return false;
-    }
-    if (::rename(file.c_str(), candidate.c_str()) != 0) {
-      err = errno;
-      return false;
-    }
-    movedTo = candidate;
-    return true;
-  }
-  err = EEXIST;
-  return false;
-}
-
-// Moves a damaged file aside and says what happened, for the log line.
-std::string setAside(const fs::path& file, bool& moved) {
-  fs::path movedTo;
-  int err = 0;
-  moved = moveAside(file, movedTo, err);
-  if (moved) return "kept it as " + nameOf(movedTo);
-  return "could not move it aside (" + errorText(err) + "), left it in place";
-}
-
-std::string newerText(const fs::path& file, std::uint64_t version) {
-  return nameOf(file) + " was written by a newer version of the game (version " + std::to_string(version) +
+std::string newerText(const std::string& name, std::uint64_t version) {
+  return name + " was written by a newer version of the game (version " + std::to_string(version) +
          ", this one reads up to " + std::to_string(SaveFile::kVersion) + "); left it untouched";
 }
 
-// Makes "<name>.bak" a copy of the current main file. The old backup is only
-// replaced by a rename, so there is always a main file or a backup.
-bool keepAsBackup(const fs::path& main, const fs::path& backup, std::string& failure) {
-  const fs::path fresh = withSuffix(main, ".bak.new");
-  if (::unlink(fresh.c_str()) != 0 && errno != ENOENT) {
-    failure = "clearing " + nameOf(fresh) + ": " + errorText(errno);
-    return false;
-  }
-  if (::link(main.c_str(), fresh.c_str()) != 0) {
-    // No hard links here (some file systems): copy instead.
-    std::string text;
-    int err = 0;
-    if (!readAll(main, text, err) || !writeAllSynced(fresh, text, err)) {
-      failure = "copying the old save to " + nameOf(fresh) + ": " + errorText(err);
-      ::unlink(fresh.c_str());
-      return false;
+class Files {
+public:
+  Files(SaveStorage& storage, const std::string& format) : storage_(storage), format_(format) {}
+
+  ReadResult read(const std::string& name) {
+    const StoredFile file = storage_.read(name);
+    switch (file.state) {
+    case StoredFile::State::Missing:
+      return {};
+    case StoredFile::State::Unreadable:
+      return damaged("unreadable: " + file.error);
+    case StoredFile::State::Found:
+      break;
     }
+    return parseSave(file.bytes, format_);
   }
-  if (::rename(fresh.c_str(), backup.c_str()) != 0) {
-    failure = "replacing " + nameOf(backup) + ": " + errorText(errno);
-    ::unlink(fresh.c_str());
-    return false;
+
+  // Moves a damaged file to "<name>.damaged-<n>" with the first free n, so
+  // an earlier damaged file is never replaced. Says what happened, for the log.
+  std::string setAside(const std::string& name, bool& moved) {
+    moved = false;
+    const std::vector<std::string> listed = storage_.list();
+    const std::set<std::string> taken(listed.begin(), listed.end());
+    for (int n = 1; n < 100000; ++n) {
+      const std::string candidate = name + ".damaged-" + std::to_string(n);
+      if (taken.count(candidate)) continue;
+      const StorageResult r = storage_.move(name, candidate);
+      if (!r.ok) return "could not move it aside (" + r.error + "), left it in place";
+      moved = true;
+      return "kept it as " + candidate;
+    }
+    return "could not move it aside (every damaged-file number is taken), left it in place";
   }
-  return true;
-}
+
+private:
+  SaveStorage& storage_;
+  const std::string& format_;
+};
 
 } // namespace
 
-SaveFile::SaveFile(std::filesystem::path folder, Log& log, std::string fileName)
-    : folder_(std::move(folder)), path_(folder_ / fileName), log_(log) {}
+SaveFile::SaveFile(SaveStorage& storage, Log& log, std::string format, std::string fileName)
+    : storage_(storage), log_(log), format_(std::move(format)), name_(std::move(fileName)) {}
 
 SaveData SaveFile::load() {
   try {
-    const fs::path backup = withSuffix(path_, ".bak");
-    ReadResult main = readSave(path_);
+    Files files(storage_, format_);
+    const std::string backup = backupOf(name_);
+    ReadResult main = files.read(name_);
     switch (main.state) {
     case ReadResult::State::Good:
       return std::move(main.data);
     case ReadResult::State::Newer:
       readOnly_ = true;
-      log_.error("save: " + newerText(path_, main.version) + ", started an empty game and will not save it");
+      log_.error("save: " + newerText(name_, main.version) + ", started an empty game and will not save it");
       return {};
     case ReadResult::State::Missing: {
       // A write stopped between its steps leaves only the backup.
-      ReadResult old = readSave(backup);
+      ReadResult old = files.read(backup);
       switch (old.state) {
       case ReadResult::State::Good:
-        log_.info("save: " + nameOf(path_) + " is missing; loaded the backup " + nameOf(backup));
+        log_.info("save: " + name_ + " is missing; loaded the backup " + backup);
         return std::move(old.data);
       case ReadResult::State::Missing:
         return {};
       case ReadResult::State::Newer:
         readOnly_ = true;
-        log_.error("save: " + nameOf(path_) + " is missing and the backup " + newerText(backup, old.version) +
+        log_.error("save: " + name_ + " is missing and the backup " + newerText(backup, old.version) +
                    ", started an empty game and will not save it");
         return {};
       case ReadResult::State::Damaged: {
         bool moved = false;
-        const std::string aside = setAside(backup, moved);
-        log_.error("save: " + nameOf(path_) + " is missing and the backup " + nameOf(backup) +
-                   " is damaged (" + old.problem + "); " + aside + " and started an empty game");
+        const std::string aside = files.setAside(backup, moved);
+        log_.error("save: " + name_ + " is missing and the backup " + backup + " is damaged (" + old.problem +
+                   "); " + aside + " and started an empty game");
         return {};
       }
       }
@@ -287,11 +199,11 @@ SaveData SaveFile::load() {
     case ReadResult::State::Damaged: {
       bool moved = false;
       std::string line =
-          "save: " + nameOf(path_) + " is damaged (" + main.problem + "); " + setAside(path_, moved);
-      ReadResult old = readSave(backup);
+          "save: " + name_ + " is damaged (" + main.problem + "); " + files.setAside(name_, moved);
+      ReadResult old = files.read(backup);
       switch (old.state) {
       case ReadResult::State::Good:
-        log_.error(line + " and loaded the backup " + nameOf(backup));
+        log_.error(line + " and loaded the backup " + backup);
         return std::move(old.data);
       case ReadResult::State::Missing:
         log_.error(line + "; there is no backup, started an empty game");
@@ -302,9 +214,9 @@ SaveData SaveFile::load() {
                    ", started an empty game and will not save it");
         return {};
       case ReadResult::State::Damaged: {
-        const std::string aside = setAside(backup, moved);
-        log_.error(line + "; the backup " + nameOf(backup) + " is damaged too (" + old.problem + "), " +
-                   aside + "; started an empty game");
+        const std::string aside = files.setAside(backup, moved);
+        log_.error(line + "; the backup " + backup + " is damaged too (" + old.problem + "), " + aside +
+                   "; started an empty game");
         return {};
       }
       }
@@ -313,153 +225,121 @@ SaveData SaveFile::load() {
     }
     return {};
   } catch (const std::exception& e) {
-    log_.error("save: could not read " + nameOf(path_) + " (" + e.what() + "); started an empty game");
+    log_.error("save: could not read " + name_ + " (" + e.what() + "); started an empty game");
     return {};
   }
 }
 
 bool SaveFile::write(const SaveData& data) {
-  const std::string name = nameOf(path_);
-  const fs::path temp = withSuffix(path_, ".tmp");
-  bool tempWritten = false;
   try {
     if (readOnly_) {
-      log_.error("save: not saving; " + name + " was written by a newer version of the game");
-      return false;
-    }
-    if (!data.scenes.is_object()) {
-      log_.error("save: not saving " + name + "; the scene data is not a JSON object");
+      log_.error("save: not saving; " + name_ + " was written by a newer version of the game");
       return false;
     }
     std::string text;
     try {
-      text = serialize(data);
+      text = serialize(data, format_);
     } catch (const nlohmann::json::exception& e) {
-      log_.error("save: not saving " + name + "; the game cannot be written as JSON (" + e.what() + ")");
-      return false;
-    }
-    if (!folder_.empty()) {
-      std::error_code ec;
-      fs::create_directories(folder_, ec);
-      if (ec) {
-        log_.error("save: could not save " + name + " (creating the folder: " + ec.message() + ")");
-        return false;
-      }
-    }
-
-    int err = 0;
-    tempWritten = true;
-    if (!writeAllSynced(temp, text, err)) {
-      ::unlink(temp.c_str());
-      log_.error("save: could not save " + name + " (writing " + nameOf(temp) + ": " + errorText(err) +
-                 "); the old save is unchanged");
+      log_.error("save: not saving " + name_ + "; the game cannot be written as JSON (" + e.what() + ")");
       return false;
     }
 
     // Look at what is there now rather than trusting the last load: only a
     // good save may become the backup, and a damaged one is kept aside.
-    const ReadResult current = readSave(path_);
+    Files files(storage_, format_);
+    const ReadResult current = files.read(name_);
     std::string note;
     switch (current.state) {
     case ReadResult::State::Missing:
       break; // the backup (if any) stays as it is
     case ReadResult::State::Newer:
-      ::unlink(temp.c_str());
       readOnly_ = true;
-      log_.error("save: not saving; " + newerText(path_, current.version));
+      log_.error("save: not saving; " + newerText(name_, current.version));
       return false;
     case ReadResult::State::Good: {
-      std::string failure;
-      if (!keepAsBackup(path_, withSuffix(path_, ".bak"), failure)) {
-        ::unlink(temp.c_str());
-        log_.error("save: could not save " + name + " (" + failure + "); the old save is unchanged");
+      const StorageResult kept = storage_.copy(name_, backupOf(name_));
+      if (!kept.ok) {
+        log_.error("save: could not save " + name_ + " (keeping the old save as " + backupOf(name_) + ": " +
+                   kept.error + "); the old save is unchanged");
         return false;
       }
       break;
     }
     case ReadResult::State::Damaged: {
       bool moved = false;
-      const std::string aside = setAside(path_, moved);
+      const std::string aside = files.setAside(name_, moved);
       if (!moved) {
-        ::unlink(temp.c_str());
-        log_.error("save: could not save " + name + " (it is damaged (" + current.problem + ") and " + aside +
-                   ")");
+        log_.error("save: could not save " + name_ + " (it is damaged (" + current.problem + ") and " +
+                   aside + ")");
         return false;
       }
-      note = "; the old " + name + " was damaged (" + current.problem + "), " + aside;
+      note = "; the old " + name_ + " was damaged (" + current.problem + "), " + aside;
       break;
     }
     }
 
-    if (::rename(temp.c_str(), path_.c_str()) != 0) {
-      err = errno;
-      ::unlink(temp.c_str());
-      log_.error("save: could not save " + name + " (replacing it: " + errorText(err) + ")" + note);
+    const StorageResult written = storage_.write(name_, text);
+    if (!written.ok) {
+      log_.error("save: could not save " + name_ + " (" + written.error + ")" + note);
       return false;
     }
-    // The new save is in place, but without the folder flush a power cut could
-    // still undo the rename: report it so the game can try again.
-    if (!syncFolder(folder_, err)) {
-      log_.error("save: saved " + name + " but the folder could not be flushed to the disk (" +
-                 errorText(err) + ")" + note);
-      return false;
-    }
-    if (!note.empty()) log_.error("save: saved " + name + note);
+    if (!note.empty()) log_.error("save: saved " + name_ + note);
     return true;
   } catch (const std::exception& e) {
-    if (tempWritten) ::unlink(temp.c_str());
-    log_.error("save: could not save " + name + " (" + e.what() + ")");
+    log_.error("save: could not save " + name_ + " (" + e.what() + ")");
     return false;
   }
 }
 
 void SaveFile::remove() {
-  const std::string name = nameOf(path_);
   try {
     if (readOnly_) {
-      log_.info("save: new game; " + name + " was written by a newer version of the game, left it untouched");
+      log_.info("save: new game; " + name_ +
+                " was written by a newer version of the game, left it untouched");
       return;
     }
-    const fs::path backup = withSuffix(path_, ".bak");
-    const fs::path previous = withSuffix(path_, ".previous");
-    const ReadResult main = readSave(path_);
-    const ReadResult old = readSave(backup);
+    Files files(storage_, format_);
+    const std::string backup = backupOf(name_);
+    const std::string previous = previousOf(name_);
+    const ReadResult main = files.read(name_);
+    const ReadResult old = files.read(backup);
     if (main.state == ReadResult::State::Newer || old.state == ReadResult::State::Newer) {
       readOnly_ = true;
       log_.error("save: new game; " + (main.state == ReadResult::State::Newer
-                                           ? newerText(path_, main.version)
+                                           ? newerText(name_, main.version)
                                            : newerText(backup, old.version)));
       return;
     }
 
     std::string problems; // damaged files found on the way, for one error line
     std::string kept;     // which file became "<name>.previous"
-    const auto keepAsPrevious = [&](const fs::path& file) {
-      if (::rename(file.c_str(), previous.c_str()) != 0) {
-        log_.error("save: new game; could not keep " + nameOf(file) + " as " + nameOf(previous) + " (" +
-                   errorText(errno) + "), left the old game in place");
+    const auto keepAsPrevious = [&](const std::string& file) {
+      const StorageResult r = storage_.move(file, previous);
+      if (!r.ok) {
+        log_.error("save: new game; could not keep " + file + " as " + previous + " (" + r.error +
+                   "), left the old game in place");
         return false;
       }
-      kept = nameOf(file);
+      kept = file;
       return true;
     };
-    const auto putAside = [&](const fs::path& file, const std::string& problem) {
+    const auto putAside = [&](const std::string& file, const std::string& problem) {
       bool moved = false;
-      const std::string aside = setAside(file, moved);
-      problems += "; " + nameOf(file) + " is damaged (" + problem + "), " + aside;
+      const std::string aside = files.setAside(file, moved);
+      problems += "; " + file + " is damaged (" + problem + "), " + aside;
       if (!moved) log_.error("save: new game" + problems);
       return moved;
     };
 
-    if (main.state == ReadResult::State::Good && !keepAsPrevious(path_)) return;
-    if (main.state == ReadResult::State::Damaged && !putAside(path_, main.problem)) return;
+    if (main.state == ReadResult::State::Good && !keepAsPrevious(name_)) return;
+    if (main.state == ReadResult::State::Damaged && !putAside(name_, main.problem)) return;
     switch (old.state) {
     case ReadResult::State::Good:
       if (main.state == ReadResult::State::Good) {
         // An older turn of the game that is now in "<name>.previous".
-        if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
-          log_.error("save: new game; could not remove " + nameOf(backup) + " (" + errorText(errno) + ")" +
-                     problems);
+        const StorageResult r = storage_.remove(backup);
+        if (!r.ok) {
+          log_.error("save: new game; could not remove " + backup + " (" + r.error + ")" + problems);
           return;
         }
       } else if (!keepAsPrevious(backup)) {
@@ -473,22 +353,21 @@ void SaveFile::remove() {
     case ReadResult::State::Newer:
       break;
     }
-    ::unlink(withSuffix(path_, ".tmp").c_str());
-    ::unlink(withSuffix(path_, ".bak.new").c_str());
-    int err = 0;
-    const bool synced = syncFolder(folder_, err);
+    // Both are gone now: this clears what interrupted writes of them left.
+    for (const std::string& file : {name_, backup}) {
+      const StorageResult r = storage_.remove(file);
+      if (!r.ok) problems += "; " + r.error;
+    }
 
     std::string line = "save: new game; ";
-    line +=
-        kept.empty() ? "there was no saved game" : "kept the old game " + kept + " as " + nameOf(previous);
+    line += kept.empty() ? "there was no saved game" : "kept the old game " + kept + " as " + previous;
     line += problems;
-    if (!synced) line += "; the folder could not be flushed to the disk (" + errorText(err) + ")";
-    if (problems.empty() && synced)
+    if (problems.empty())
       log_.info(line);
     else
       log_.error(line);
   } catch (const std::exception& e) {
-    log_.error("save: new game; could not clear " + name + " (" + e.what() + ")");
+    log_.error("save: new game; could not clear " + name_ + " (" + e.what() + ")");
   }
 }
 

@@ -21,19 +21,14 @@ void SaveStore::restoreInto(World& world) {
       savedPaths_.push_back(scene.path(static_cast<ObjId>(i)));
     }
   const auto sceneIt = data_.scenes.find(scene.name);
-  if (sceneIt != data_.scenes.end() && sceneIt->is_object()) {
+  if (sceneIt != data_.scenes.end()) {
     for (size_t i = 0; i < savedIds_.size(); ++i) {
-      const auto it = sceneIt->find(savedPaths_[i]);
-      if (it == sceneIt->end() || !it->is_object()) continue;
+      const auto it = sceneIt->second.find(savedPaths_[i]);
+      if (it == sceneIt->second.end()) continue;
+      // A record may lack a field: the authored value stays.
       Object& o = scene.at(savedIds_[i]);
-      // A record from an older version of the scene may lack fields or hold
-      // wrong types: take what is usable, keep the authored rest.
-      if (it->contains("shown") && (*it)["shown"].is_boolean()) o.active = (*it)["shown"].get<bool>();
-      if (it->contains("pos") && (*it)["pos"].is_array() && (*it)["pos"].size() == 3) {
-        const auto& p = (*it)["pos"];
-        if (p[0].is_number() && p[1].is_number() && p[2].is_number())
-          o.pos = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
-      }
+      if (it->second.shown) o.active = *it->second.shown;
+      if (it->second.pos) o.pos = *it->second.pos;
     }
   }
   lastQuiet_ = capture(world);
@@ -71,10 +66,10 @@ void SaveStore::observe(const World& world) {
 
 void SaveStore::record(const Snapshot& snap) {
   data_.keys = snap.keys;
-  nlohmann::json objects = nlohmann::json::object();
+  SavedScene objects;
   for (size_t i = 0; i < savedPaths_.size() && i < snap.objects.size(); ++i) {
     const ObjectState& st = snap.objects[i];
-    objects[savedPaths_[i]] = {{"shown", st.shown}, {"pos", {st.pos.x, st.pos.y, st.pos.z}}};
+    objects[savedPaths_[i]] = {st.shown, st.pos};
   }
   data_.scenes[snap.scene] = std::move(objects);
 }

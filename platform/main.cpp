@@ -12,6 +12,7 @@
 #include "game/register.h"
 #include "platform/common/app_log.h"
 #include "platform/common/desktop_device.h"
+#include "platform/common/posix_storage.h"
 #include "platform/common/settings.h"
 #include "platform/headless/script_driver.h"
 #include "platform/sdl/renderer.h"
@@ -182,7 +183,8 @@ int main(int argc, char** argv) {
   device.setOnline(script.online);
   engine::HouseAds ads(std::move(adConfig), &device);
   platform::SdlAudio audio(assets.root, log);
-  engine::SaveFile saveFile(dataDir, log);
+  platform::PosixStorage storage(dataDir);
+  engine::SaveFile saveFile(storage, log, game::kSaveFormat);
   engine::Services services;
   services.log = &log;
   services.audio = &audio;

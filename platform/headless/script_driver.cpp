@@ -16,7 +16,9 @@
 #include "engine/app.h"
 #include "engine/house_ads.h"
 #include "engine/settings.h"
+#include "game/register.h"
 #include "platform/common/app_log.h"
+#include "platform/common/posix_storage.h"
 
 namespace platform {
 namespace {
@@ -151,6 +153,7 @@ private:
   std::optional<double> adsDelay_;
   size_t linkCursor_ = 0;
   std::unique_ptr<AppLog> log_;
+  std::unique_ptr<PosixStorage> storage_;
   std::unique_ptr<engine::SaveFile> saveFile_;
   std::unique_ptr<engine::App> app_;
   std::filesystem::path dataDir_, ownedDir_;
@@ -170,7 +173,8 @@ private:
   }
 
   void launch() {
-    saveFile_ = std::make_unique<engine::SaveFile>(dataDir_, *log_);
+    storage_ = std::make_unique<PosixStorage>(dataDir_);
+    saveFile_ = std::make_unique<engine::SaveFile>(*storage_, *log_, game::kSaveFormat);
     engine::Services services;
     services.log = log_.get();
     services.audio = &audio_;

@@ -1,60 +1,46 @@
 #include "engine/save_file.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "game/register.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using engine::MemoryStorage;
 using engine::RecordingLog;
 using engine::SaveData;
+using engine::SavedObject;
 using engine::SaveFile;
+using engine::Vec3;
 
-// Each test runs in its own fresh folder, removed afterwards.
+// The rules of the save over a storage in memory; each test starts empty.
 class SaveFileTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "cafe-escape-save-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+  void reset() {
+    storage_ = MemoryStorage{};
+    log_.lines.clear();
   }
 
-  fs::path at(const std::string& name) const { return dir_ / name; }
-
-  static std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    EXPECT_TRUE(in.good()) << "cannot open " << file;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytesOf(const std::string& name) const {
+    const auto it = storage_.files.find(name);
+    EXPECT_NE(it, storage_.files.end()) << "no " << name;
+    return it == storage_.files.end() ? std::string() : it->second;
   }
-  static void put(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << "cannot write " << file;
-  }
-  static bool exists(const fs::path& file) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(file, ec));
-  }
+  void put(const std::string& name, const std::string& bytes) { storage_.files[name] = bytes; }
+  bool exists(const std::string& name) const { return storage_.files.count(name) > 0; }
+  std::vector<std::string> names() { return storage_.list(); }
 
   // A fresh store, as after a restart of the app.
   SaveData loadFresh() {
-    SaveFile store(dir_, log_);
+    SaveFile store(storage_, log_, game::kSaveFormat);
     return store.load();
   }
   bool writeFresh(const SaveData& data) {
-    SaveFile store(dir_, log_);
+    SaveFile store(storage_, log_, game::kSaveFormat);
     return store.write(data);
   }
 
@@ -73,55 +59,68 @@ protected:
           << "'" << fragment << "' missing from: " << log_.lines[0].text;
   }
 
-  fs::path dir_;
+  MemoryStorage storage_;
   RecordingLog log_;
 };
 
-SaveData game(std::map<std::string, bool> keys, nlohmann::json scenes = nlohmann::json::object()) {
+SaveData game(std::map<std::string, bool> keys, std::map<std::string, engine::SavedScene> scenes = {}) {
   SaveData data;
   data.keys = std::move(keys);
   data.scenes = std::move(scenes);
   return data;
 }
 
-const SaveData kFirstGame = game({{"Gotgamestart", true}}, {{"counter", {{"cup", "taken"}}}});
+const SavedObject kTaken{false, Vec3{0, 0, 0}};
+const SavedObject kMoved{true, Vec3{12.5f, -3, 0}};
+
+const SaveData kFirstGame = game({{"Gotgamestart", true}}, {{"counter", {{"cup", kTaken}}}});
 const SaveData kSecondGame = game({{"Gotgamestart", true}, {"Gotkey", true}, {"Sawmenu", false}},
-                                  {{"counter", {{"cup", "taken"}}}, {"kitchen", {{"drawer", 2}}}});
+                                  {{"counter", {{"cup", kTaken}}}, {"kitchen", {{"Room/drawer", kMoved}}}});
 const SaveData kThirdGame = game({{"Gotgamestart", true}, {"Gotkey", true}, {"Openeddoor", true}});
 
 // ---------------------------------------------------------------- the format
 
 TEST_F(SaveFileTest, RoundTripKeepsKeysAndScenesAsGiven) {
-  const SaveData data = game({{"Gotgamestart", true}, {"Gotkey", false}, {"Tasted café au lait", true}},
-                             {{"counter", {{"cup", {{"x", 12.5}, {"y", -3}, {"tags", {"hot", "full"}}}}}},
-                              {"kitchen", nlohmann::json::object()},
-                              {"note", {{"text", "Ménu du jour \u2615"}, {"empty", nullptr}}}});
+  const SaveData data =
+      game({{"Gotgamestart", true}, {"Gotkey", false}, {"Tasted café au lait", true}},
+           {{"counter", {{"Room/cup", kMoved}, {"Room/lid", {true, std::nullopt}}, {"Room/tray", {}}}},
+            {"kitchen", {}},
+            {"Ménu du jour \u2615", {{"note", {std::nullopt, Vec3{0.1f, -1e6f, 3}}}}}});
   ASSERT_TRUE(writeFresh(data));
   EXPECT_EQ(loadFresh(), data);
   EXPECT_TRUE(log_.lines.empty());
-  EXPECT_FALSE(exists(at("save.json.tmp")));
+  EXPECT_EQ(names(), std::vector<std::string>{"save.json"});
 }
 
 TEST_F(SaveFileTest, FileIsOneVersionedDocumentWithSortedKeys) {
-  ASSERT_TRUE(writeFresh(game({{"Zebra", true}, {"Apple", false}}, {{"b", 1}, {"a", 2}})));
-  const std::string text = bytesOf(at("save.json"));
+  ASSERT_TRUE(writeFresh(game({{"Zebra", true}, {"Apple", false}}, {{"b", {}}, {"a", {{"x", kTaken}}}})));
+  const std::string text = bytesOf("save.json");
   const nlohmann::json doc = nlohmann::json::parse(text);
   EXPECT_EQ(doc.at("format"), "cafe-escape-save");
   EXPECT_EQ(doc.at("version"), SaveFile::kVersion);
   EXPECT_EQ(doc.at("keys"), nlohmann::json({{"Apple", false}, {"Zebra", true}}));
-  EXPECT_EQ(doc.at("scenes"), nlohmann::json({{"a", 2}, {"b", 1}}));
+  EXPECT_EQ(doc.at("scenes"), nlohmann::json({{"a", {{"x", {{"shown", false}, {"pos", {0, 0, 0}}}}}},
+                                              {"b", nlohmann::json::object()}}));
   EXPECT_LT(text.find("\"Apple\""), text.find("\"Zebra\""));
   EXPECT_LT(text.find("\"a\""), text.find("\"b\""));
 }
 
 // A save written by an earlier build must keep loading, whatever the writer
-// looks like now.
+// looks like now; what a record holds of the wrong type is left out.
 TEST_F(SaveFileTest, ReadsAVersionOneFileWrittenEarlier) {
-  put(at("save.json"), R"({"format": "cafe-escape-save", "version": 1,
+  put("save.json", R"({"format": "cafe-escape-save", "version": 1,
     "keys": {"Gotgamestart": true, "Gotkey": false},
-    "scenes": {"counter": {"cup": "taken"}}, "note": "extra fields are ignored"})");
-  EXPECT_EQ(loadFresh(),
-            game({{"Gotgamestart", true}, {"Gotkey", false}}, {{"counter", {{"cup", "taken"}}}}));
+    "scenes": {"counter": {"Room/cup": {"shown": false, "pos": [1.5, -2, 0]},
+                           "Room/lid": {"shown": "no", "pos": [1, 2]},
+                           "Room/tray": {"pos": [0, 0.25, 1], "colour": "red"},
+                           "Room/odd": "taken"},
+               "old": 3},
+    "note": "extra fields are ignored"})");
+  EXPECT_EQ(loadFresh(), game({{"Gotgamestart", true}, {"Gotkey", false}},
+                              {{"counter",
+                                {{"Room/cup", {false, Vec3{1.5f, -2, 0}}},
+                                 {"Room/lid", {}},
+                                 {"Room/tray", {std::nullopt, Vec3{0, 0.25f, 1}}}}}}));
   EXPECT_TRUE(log_.lines.empty());
 }
 
@@ -131,42 +130,50 @@ TEST_F(SaveFileTest, AKeyWrittenTwiceIsOneKey) {
   ASSERT_TRUE(writeFresh(data));
   data.keys["Gotkey"] = true;
   ASSERT_TRUE(writeFresh(data));
-  const std::string text = bytesOf(at("save.json"));
+  const std::string text = bytesOf("save.json");
   EXPECT_EQ(text.find("\"Gotkey\""), text.rfind("\"Gotkey\"")) << text;
   EXPECT_EQ(loadFresh().keys, (std::map<std::string, bool>{{"Gotgamestart", true}, {"Gotkey", true}}));
 
   // A file edited by hand with the key twice: the later one counts.
-  put(at("save.json"),
+  put("save.json",
       R"({"format":"cafe-escape-save","version":1,"keys":{"Gotkey":false,"Gotkey":true},"scenes":{}})");
   EXPECT_EQ(loadFresh().keys, (std::map<std::string, bool>{{"Gotkey", true}}));
   EXPECT_TRUE(log_.lines.empty());
 }
 
+// The format tag is the game's: the same bytes under another game's tag are not its save.
+TEST_F(SaveFileTest, AnotherGamesTagIsNotThisGamesSave) {
+  SaveFile other(storage_, log_, "other-game-save");
+  ASSERT_TRUE(other.write(kFirstGame));
+  EXPECT_EQ(nlohmann::json::parse(bytesOf("save.json")).at("format"), "other-game-save");
+  EXPECT_EQ(loadFresh(), SaveData{});
+  expectOneError({"save.json", "format is not \"cafe-escape-save\"", "save.json.damaged-1"});
+}
+
 // ---------------------------------------------------------------- the backup
 
 TEST_F(SaveFileTest, ThePreviousFileBecomesTheBackup) {
-  SaveFile store(dir_, log_);
+  SaveFile store(storage_, log_, game::kSaveFormat);
   ASSERT_TRUE(store.write(kFirstGame));
-  EXPECT_FALSE(exists(at("save.json.bak")));
-  const std::string first = bytesOf(at("save.json"));
+  EXPECT_FALSE(exists("save.json.bak"));
+  const std::string first = bytesOf("save.json");
 
   ASSERT_TRUE(store.write(kSecondGame));
-  EXPECT_EQ(bytesOf(at("save.json.bak")), first);
-  const std::string second = bytesOf(at("save.json"));
+  EXPECT_EQ(bytesOf("save.json.bak"), first);
+  const std::string second = bytesOf("save.json");
 
   ASSERT_TRUE(store.write(kThirdGame));
-  EXPECT_EQ(bytesOf(at("save.json.bak")), second);
+  EXPECT_EQ(bytesOf("save.json.bak"), second);
   EXPECT_EQ(loadFresh(), kThirdGame);
-  EXPECT_FALSE(exists(at("save.json.tmp")));
-  EXPECT_FALSE(exists(at("save.json.bak.new")));
+  EXPECT_EQ(names(), (std::vector<std::string>{"save.json", "save.json.bak"}));
   EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(SaveFileTest, MissingMainWithAGoodBackupLoadsTheBackup) {
   ASSERT_TRUE(writeFresh(kFirstGame));
   ASSERT_TRUE(writeFresh(kSecondGame));
-  fs::remove(at("save.json")); // the app died between the steps of a write
-  const std::string backup = bytesOf(at("save.json.bak"));
+  storage_.files.erase("save.json"); // the app died between the steps of a write
+  const std::string backup = bytesOf("save.json.bak");
 
   EXPECT_EQ(loadFresh(), kFirstGame);
   ASSERT_EQ(log_.lines.size(), 1u);
@@ -175,36 +182,15 @@ TEST_F(SaveFileTest, MissingMainWithAGoodBackupLoadsTheBackup) {
 
   // The next save must not push the only good copy out of the backup slot.
   ASSERT_TRUE(writeFresh(kThirdGame));
-  EXPECT_EQ(bytesOf(at("save.json.bak")), backup);
+  EXPECT_EQ(bytesOf("save.json.bak"), backup);
   EXPECT_EQ(loadFresh(), kThirdGame);
 }
 
-TEST_F(SaveFileTest, NothingOnDiskIsAnEmptyGameWithoutLogLines) {
-  EXPECT_EQ(loadFresh(), SaveData{});
-  SaveFile nowhere(dir_ / "not" / "made" / "yet", log_);
-  EXPECT_EQ(nowhere.load(), SaveData{});
-  EXPECT_FALSE(nowhere.readOnly());
-  EXPECT_FALSE(exists(dir_ / "not"));
-  EXPECT_TRUE(log_.lines.empty());
-}
-
-TEST_F(SaveFileTest, WriteCreatesTheFolder) {
-  SaveFile store(dir_ / "data" / "saves", log_);
-  ASSERT_TRUE(store.write(kFirstGame));
-  EXPECT_EQ(SaveFile(dir_ / "data" / "saves", log_).load(), kFirstGame);
-  EXPECT_TRUE(log_.lines.empty());
-}
-
-TEST_F(SaveFileTest, LeftoversOfAnInterruptedWriteAreIgnoredAndReplaced) {
-  ASSERT_TRUE(writeFresh(kFirstGame));
-  put(at("save.json.tmp"), "{\"format\": \"cafe-esc");
-  put(at("save.json.bak.new"), "half a backup");
-  EXPECT_EQ(loadFresh(), kFirstGame);
-  ASSERT_TRUE(writeFresh(kSecondGame));
-  EXPECT_EQ(loadFresh(), kSecondGame);
-  EXPECT_FALSE(exists(at("save.json.tmp")));
-  EXPECT_FALSE(exists(at("save.json.bak.new")));
-  EXPECT_EQ(SaveFile(dir_, log_, "save.json.bak").load(), kFirstGame);
+TEST_F(SaveFileTest, NothingStoredIsAnEmptyGameWithoutLogLines) {
+  SaveFile store(storage_, log_, game::kSaveFormat);
+  EXPECT_EQ(store.load(), SaveData{});
+  EXPECT_FALSE(store.readOnly());
+  EXPECT_TRUE(storage_.files.empty());
   EXPECT_TRUE(log_.lines.empty());
 }
 
@@ -240,69 +226,67 @@ const std::vector<Damage> kDamages = {
 TEST_F(SaveFileTest, DamagedMainIsKeptAsideAndTheBackupLoaded) {
   for (const Damage& damage : kDamages) {
     SCOPED_TRACE(damage.what);
-    TearDown();
-    SetUp();
-    log_.lines.clear();
+    reset();
     ASSERT_TRUE(writeFresh(kFirstGame));
     ASSERT_TRUE(writeFresh(kSecondGame));
-    const std::string backup = bytesOf(at("save.json.bak"));
-    put(at("save.json"), damage.bytes);
+    const std::string backup = bytesOf("save.json.bak");
+    put("save.json", damage.bytes);
 
-    SaveFile store(dir_, log_);
+    SaveFile store(storage_, log_, game::kSaveFormat);
     EXPECT_EQ(store.load(), kFirstGame);
     EXPECT_FALSE(store.readOnly());
     expectOneError({"save.json", "damaged", "save.json.damaged-1", "backup"});
-    EXPECT_FALSE(exists(at("save.json")));
-    EXPECT_EQ(bytesOf(at("save.json.damaged-1")), damage.bytes);
-    EXPECT_EQ(bytesOf(at("save.json.bak")), backup);
+    EXPECT_FALSE(exists("save.json"));
+    EXPECT_EQ(bytesOf("save.json.damaged-1"), damage.bytes);
+    EXPECT_EQ(bytesOf("save.json.bak"), backup);
 
     // Playing on saves normally and leaves both the damaged file and the
     // backup alone.
     ASSERT_TRUE(store.write(kThirdGame));
-    EXPECT_EQ(bytesOf(at("save.json.damaged-1")), damage.bytes);
-    EXPECT_EQ(bytesOf(at("save.json.bak")), backup);
+    EXPECT_EQ(bytesOf("save.json.damaged-1"), damage.bytes);
+    EXPECT_EQ(bytesOf("save.json.bak"), backup);
     EXPECT_EQ(loadFresh(), kThirdGame);
     EXPECT_EQ(log_.lines.size(), 1u);
   }
 }
 
 TEST_F(SaveFileTest, DamagedMainWithoutABackupStartsEmpty) {
-  put(at("save.json"), "not json");
+  put("save.json", "not json");
   EXPECT_EQ(loadFresh(), SaveData{});
   expectOneError({"save.json", "save.json.damaged-1"});
-  EXPECT_EQ(bytesOf(at("save.json.damaged-1")), "not json");
+  EXPECT_EQ(bytesOf("save.json.damaged-1"), "not json");
 }
 
 TEST_F(SaveFileTest, AnUnreadableMainIsMovedAsideWhole) {
   ASSERT_TRUE(writeFresh(kFirstGame));
   ASSERT_TRUE(writeFresh(kSecondGame));
-  fs::remove(at("save.json"));
-  fs::create_directory(at("save.json"));
-  put(at("save.json") / "inside", "player files");
+  const std::string main = bytesOf("save.json");
+  storage_.unreadable.insert("save.json");
 
   EXPECT_EQ(loadFresh(), kFirstGame);
   expectOneError({"save.json", "unreadable", "save.json.damaged-1", "backup"});
-  EXPECT_EQ(bytesOf(at("save.json.damaged-1") / "inside"), "player files");
+  EXPECT_EQ(bytesOf("save.json.damaged-1"), main);
+  EXPECT_FALSE(exists("save.json"));
 }
 
 TEST_F(SaveFileTest, EachDamagedFileGetsTheNextFreeNumber) {
   ASSERT_TRUE(writeFresh(kFirstGame));
   ASSERT_TRUE(writeFresh(kSecondGame));
-  put(at("save.json"), "first damage");
+  put("save.json", "first damage");
   EXPECT_EQ(loadFresh(), kFirstGame);
-  put(at("save.json"), "second damage");
+  put("save.json", "second damage");
   EXPECT_EQ(loadFresh(), kFirstGame);
-  EXPECT_EQ(bytesOf(at("save.json.damaged-1")), "first damage");
-  EXPECT_EQ(bytesOf(at("save.json.damaged-2")), "second damage");
+  EXPECT_EQ(bytesOf("save.json.damaged-1"), "first damage");
+  EXPECT_EQ(bytesOf("save.json.damaged-2"), "second damage");
   ASSERT_EQ(errors().size(), 2u);
   EXPECT_NE(errors()[1].find("save.json.damaged-2"), std::string::npos) << errors()[1];
 
   // A gap left by hand is filled, a taken number is never reused.
-  fs::remove(at("save.json.damaged-1"));
-  put(at("save.json"), "third damage");
+  storage_.files.erase("save.json.damaged-1");
+  put("save.json", "third damage");
   EXPECT_EQ(loadFresh(), kFirstGame);
-  EXPECT_EQ(bytesOf(at("save.json.damaged-1")), "third damage");
-  EXPECT_EQ(bytesOf(at("save.json.damaged-2")), "second damage");
+  EXPECT_EQ(bytesOf("save.json.damaged-1"), "third damage");
+  EXPECT_EQ(bytesOf("save.json.damaged-2"), "second damage");
 }
 
 TEST_F(SaveFileTest, ADamagedBackupIsAlsoKeptAside) {
@@ -312,21 +296,19 @@ TEST_F(SaveFileTest, ADamagedBackupIsAlsoKeptAside) {
   };
   for (const Case c : {Case{"main damaged too", true}, Case{"main missing", false}}) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    log_.lines.clear();
-    if (c.mainDamaged) put(at("save.json"), "{\"broken main");
-    put(at("save.json.bak"), "{\"broken backup");
+    reset();
+    if (c.mainDamaged) put("save.json", "{\"broken main");
+    put("save.json.bak", "{\"broken backup");
 
     EXPECT_EQ(loadFresh(), SaveData{});
     expectOneError({"save.json.bak", "damaged", "save.json.bak.damaged-1"});
-    EXPECT_EQ(bytesOf(at("save.json.bak.damaged-1")), "{\"broken backup");
-    EXPECT_FALSE(exists(at("save.json.bak")));
+    EXPECT_EQ(bytesOf("save.json.bak.damaged-1"), "{\"broken backup");
+    EXPECT_FALSE(exists("save.json.bak"));
     if (c.mainDamaged) {
       EXPECT_NE(log_.lines[0].text.find("save.json.damaged-1"), std::string::npos) << log_.lines[0].text;
-      EXPECT_EQ(bytesOf(at("save.json.damaged-1")), "{\"broken main");
+      EXPECT_EQ(bytesOf("save.json.damaged-1"), "{\"broken main");
     }
-    EXPECT_FALSE(exists(at("save.json")));
+    EXPECT_FALSE(exists("save.json"));
 
     // Later loads are quiet: nothing left to complain about.
     EXPECT_EQ(loadFresh(), SaveData{});
@@ -335,15 +317,15 @@ TEST_F(SaveFileTest, ADamagedBackupIsAlsoKeptAside) {
 }
 
 TEST_F(SaveFileTest, AMainDamagedBehindTheGamesBackIsKeptAsideOnTheNextWrite) {
-  SaveFile store(dir_, log_);
+  SaveFile store(storage_, log_, game::kSaveFormat);
   ASSERT_TRUE(store.write(kFirstGame));
   ASSERT_TRUE(store.write(kSecondGame));
-  const std::string backup = bytesOf(at("save.json.bak"));
-  put(at("save.json"), "scribbled over");
+  const std::string backup = bytesOf("save.json.bak");
+  put("save.json", "scribbled over");
 
   ASSERT_TRUE(store.write(kThirdGame));
-  EXPECT_EQ(bytesOf(at("save.json.damaged-1")), "scribbled over");
-  EXPECT_EQ(bytesOf(at("save.json.bak")), backup); // the damage never becomes the backup
+  EXPECT_EQ(bytesOf("save.json.damaged-1"), "scribbled over");
+  EXPECT_EQ(bytesOf("save.json.bak"), backup); // the damage never becomes the backup
   EXPECT_EQ(loadFresh(), kThirdGame);
   expectOneError({"save.json", "damaged", "save.json.damaged-1"});
 }
@@ -359,12 +341,10 @@ TEST_F(SaveFileTest, ANewerVersionIsLeftUntouchedAndNeverWrittenOver) {
   };
   for (const Case& c : {Case{"as the save", "save.json"}, Case{"as the only backup", "save.json.bak"}}) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    log_.lines.clear();
-    put(at(c.file), newer);
+    reset();
+    put(c.file, newer);
 
-    SaveFile store(dir_, log_);
+    SaveFile store(storage_, log_, game::kSaveFormat);
     EXPECT_EQ(store.load(), SaveData{});
     EXPECT_TRUE(store.readOnly());
     expectOneError({c.file, "newer", "version 2"});
@@ -374,25 +354,22 @@ TEST_F(SaveFileTest, ANewerVersionIsLeftUntouchedAndNeverWrittenOver) {
     store.remove();
     EXPECT_FALSE(store.write(kSecondGame));
 
-    EXPECT_EQ(bytesOf(at(c.file)), newer);
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{c.file});
+    EXPECT_EQ(bytesOf(c.file), newer);
+    EXPECT_EQ(names(), std::vector<std::string>{c.file});
   }
 }
 
 TEST_F(SaveFileTest, ANewerVersionAppearingLaterIsNotWrittenOver) {
-  SaveFile store(dir_, log_);
+  SaveFile store(storage_, log_, game::kSaveFormat);
   ASSERT_TRUE(store.write(kFirstGame));
   const std::string newer = R"({"format": "cafe-escape-save", "version": 7})";
-  put(at("save.json"), newer);
+  put("save.json", newer);
 
   EXPECT_FALSE(store.write(kSecondGame));
   EXPECT_TRUE(store.readOnly());
   expectOneError({"save.json", "newer"});
-  EXPECT_EQ(bytesOf(at("save.json")), newer);
-  EXPECT_FALSE(exists(at("save.json.bak")));
-  EXPECT_FALSE(exists(at("save.json.tmp")));
+  EXPECT_EQ(bytesOf("save.json"), newer);
+  EXPECT_EQ(names(), std::vector<std::string>{"save.json"});
 }
 
 // ---------------------------------------------------------------- failed writes
@@ -400,52 +377,42 @@ TEST_F(SaveFileTest, ANewerVersionAppearingLaterIsNotWrittenOver) {
 TEST_F(SaveFileTest, AFailedWriteReportsAndLeavesTheOldFilesIntact) {
   struct Case {
     const char* what;
-    void (*block)(const fs::path& dir); // makes one step of the write fail
+    const char* refused; // the name whose writes fail
   };
-  const Case cases[] = {
-      {"the temporary file is taken by a folder",
-       [](const fs::path& dir) {
-         fs::create_directory(dir / "save.json.tmp");
-         put(dir / "save.json.tmp" / "x", "");
-       }},
-      {"the new backup cannot be prepared",
-       [](const fs::path& dir) {
-         fs::create_directory(dir / "save.json.bak.new");
-         put(dir / "save.json.bak.new" / "x", "");
-       }},
-      {"the backup is taken by a folder",
-       [](const fs::path& dir) {
-         fs::remove(dir / "save.json.bak");
-         fs::create_directory(dir / "save.json.bak");
-         put(dir / "save.json.bak" / "x", "");
-       }},
-  };
-  for (const Case& c : cases) {
+  for (const Case c : {Case{"the save cannot be written", "save.json"},
+                       Case{"the backup cannot be replaced", "save.json.bak"}}) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    log_.lines.clear();
+    reset();
     ASSERT_TRUE(writeFresh(kFirstGame));
     ASSERT_TRUE(writeFresh(kSecondGame));
-    const std::string main = bytesOf(at("save.json"));
-    c.block(dir_);
+    const auto before = storage_.files;
+    storage_.unwritable.insert(c.refused);
 
     EXPECT_FALSE(writeFresh(kThirdGame));
-    expectOneError({"save.json", "could not save"});
-    EXPECT_EQ(bytesOf(at("save.json")), main);
+    expectOneError({"save.json", "could not save", c.refused});
+    EXPECT_EQ(bytesOf("save.json"), before.at("save.json"));
     EXPECT_EQ(loadFresh(), kSecondGame);
-    EXPECT_FALSE(fs::is_regular_file(at("save.json.tmp")));
-    EXPECT_FALSE(fs::is_regular_file(at("save.json.bak.new")));
+    if (std::string(c.refused) == "save.json.bak") {
+      EXPECT_EQ(storage_.files, before);
+    }
+
+    // Once the storage takes writes again, the game saves.
+    storage_.unwritable.clear();
+    EXPECT_TRUE(writeFresh(kThirdGame));
+    EXPECT_EQ(loadFresh(), kThirdGame);
   }
 }
 
-TEST_F(SaveFileTest, AWriteIntoAFolderThatCannotExistFails) {
-  put(at("settings"), "a regular file where the folder should be");
-  SaveFile store(dir_ / "settings" / "saves", log_);
+TEST_F(SaveFileTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  put("save.json", "scribbled over");
+  storage_.unwritable.insert("save.json");
+  SaveFile store(storage_, log_, game::kSaveFormat);
   EXPECT_EQ(store.load(), SaveData{});
+  expectOneError({"save.json", "damaged", "left it in place"});
   EXPECT_FALSE(store.write(kFirstGame));
-  expectOneError({"save.json", "could not save"});
-  EXPECT_EQ(bytesOf(at("settings")), "a regular file where the folder should be");
+  EXPECT_EQ(errors().size(), 2u);
+  EXPECT_NE(errors()[1].find("could not save"), std::string::npos) << errors()[1];
+  EXPECT_EQ(storage_.files, (std::map<std::string, std::string>{{"save.json", "scribbled over"}}));
 }
 
 TEST_F(SaveFileTest, DataThatCannotBeSavedIsRefusedWithoutTouchingDisk) {
@@ -454,50 +421,44 @@ TEST_F(SaveFileTest, DataThatCannotBeSavedIsRefusedWithoutTouchingDisk) {
     SaveData data;
   };
   const Case cases[] = {
-      {"scenes not an object", game({{"Gotkey", true}}, nlohmann::json::array({1, 2}))},
       {"key not valid UTF-8", game({{"Got\xff", true}})},
-      {"scene text not valid UTF-8", game({}, {{"note", "caf\xe9"}})},
+      {"scene name not valid UTF-8", game({}, {{"caf\xe9", {}}})},
+      {"object path not valid UTF-8", game({}, {{"counter", {{"Room/caf\xe9", kTaken}}}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    log_.lines.clear();
+    reset();
     ASSERT_TRUE(writeFresh(kFirstGame));
-    const std::string main = bytesOf(at("save.json"));
+    const std::string main = bytesOf("save.json");
 
     EXPECT_FALSE(writeFresh(c.data));
     expectOneError({"save.json"});
-    EXPECT_EQ(bytesOf(at("save.json")), main);
-    EXPECT_FALSE(exists(at("save.json.bak")));
-    EXPECT_FALSE(exists(at("save.json.tmp")));
+    EXPECT_EQ(bytesOf("save.json"), main);
+    EXPECT_EQ(names(), std::vector<std::string>{"save.json"});
   }
 }
 
 // ---------------------------------------------------------------- a new game
 
 TEST_F(SaveFileTest, RemoveStartsANewGameAndKeepsTheOldOneAsPrevious) {
-  SaveFile store(dir_, log_);
+  SaveFile store(storage_, log_, game::kSaveFormat);
   ASSERT_TRUE(store.write(kFirstGame));
   ASSERT_TRUE(store.write(kSecondGame));
-  const std::string second = bytesOf(at("save.json"));
-  put(at("save.json.tmp"), "leftover");
+  const std::string second = bytesOf("save.json");
 
   store.remove();
   EXPECT_EQ(store.load(), SaveData{});
   EXPECT_EQ(loadFresh(), SaveData{});
-  EXPECT_EQ(bytesOf(at("save.json.previous")), second);
-  EXPECT_FALSE(exists(at("save.json")));
-  EXPECT_FALSE(exists(at("save.json.bak")));
-  EXPECT_FALSE(exists(at("save.json.tmp")));
+  EXPECT_EQ(bytesOf("save.json.previous"), second);
+  EXPECT_EQ(names(), std::vector<std::string>{"save.json.previous"});
   EXPECT_TRUE(errors().empty());
 
   // The new game saves normally; starting over again replaces .previous.
   ASSERT_TRUE(store.write(kThirdGame));
-  EXPECT_FALSE(exists(at("save.json.bak")));
-  const std::string third = bytesOf(at("save.json"));
+  EXPECT_FALSE(exists("save.json.bak"));
+  const std::string third = bytesOf("save.json");
   store.remove();
-  EXPECT_EQ(bytesOf(at("save.json.previous")), third);
+  EXPECT_EQ(bytesOf("save.json.previous"), third);
   EXPECT_EQ(loadFresh(), SaveData{});
   EXPECT_TRUE(errors().empty());
 }
@@ -506,21 +467,21 @@ TEST_F(SaveFileTest, RemoveKeepsTheLatestGameWhateverStateTheFilesAreIn) {
   // Only the backup is left: it is the latest game.
   ASSERT_TRUE(writeFresh(kFirstGame));
   ASSERT_TRUE(writeFresh(kSecondGame));
-  fs::remove(at("save.json"));
-  const std::string backup = bytesOf(at("save.json.bak"));
-  SaveFile(dir_, log_).remove();
-  EXPECT_EQ(bytesOf(at("save.json.previous")), backup);
+  storage_.files.erase("save.json");
+  const std::string backup = bytesOf("save.json.bak");
+  SaveFile(storage_, log_, game::kSaveFormat).remove();
+  EXPECT_EQ(bytesOf("save.json.previous"), backup);
   EXPECT_EQ(loadFresh(), SaveData{});
   EXPECT_TRUE(errors().empty());
 
   // A damaged save is kept aside, not thrown away, and the backup becomes .previous.
   ASSERT_TRUE(writeFresh(kFirstGame));
   ASSERT_TRUE(writeFresh(kSecondGame));
-  const std::string older = bytesOf(at("save.json.bak"));
-  put(at("save.json"), "damaged game");
-  SaveFile(dir_, log_).remove();
-  EXPECT_EQ(bytesOf(at("save.json.damaged-1")), "damaged game");
-  EXPECT_EQ(bytesOf(at("save.json.previous")), older);
+  const std::string older = bytesOf("save.json.bak");
+  put("save.json", "damaged game");
+  SaveFile(storage_, log_, game::kSaveFormat).remove();
+  EXPECT_EQ(bytesOf("save.json.damaged-1"), "damaged game");
+  EXPECT_EQ(bytesOf("save.json.previous"), older);
   EXPECT_EQ(loadFresh(), SaveData{});
   ASSERT_EQ(errors().size(), 1u);
   EXPECT_NE(errors()[0].find("save.json.damaged-1"), std::string::npos) << errors()[0];

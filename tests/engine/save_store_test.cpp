@@ -41,11 +41,10 @@ protected:
       {"name": "unsaved"}]})");
     data.write("scenes/Other/a.json", R"({"objects": [{"name": "ctrl", "behaviours": [{"name": "Serve"}]},
       {"name": "cup"}, {"name": "cup_item"}, {"name": "wall"}]})");
-    saveDir = data.root / "save";
   }
 
   std::unique_ptr<App> launch(const std::string& scene = "Game") {
-    file = std::make_unique<SaveFile>(saveDir, log);
+    file = std::make_unique<SaveFile>(storage, log, "test-save");
     Services s;
     s.log = &log;
     auto app = std::make_unique<App>(AssetPaths{data.root}, registry, s, *file);
@@ -59,7 +58,7 @@ protected:
   testing_support::TempData data;
   Registry registry;
   RecordingLog log;
-  std::filesystem::path saveDir;
+  MemoryStorage storage; // lasts from launch to launch, as a disk does
   std::unique_ptr<SaveFile> file;
 };
 
@@ -131,7 +130,8 @@ TEST_F(SaveStoreTest, NothingIsWrittenBeforeThereIsAnythingToKeep) {
   auto app = launch("Title");
   for (int i = 0; i < 10; ++i) app->frame();
   app->quit();
-  EXPECT_FALSE(std::filesystem::exists(saveDir / "save.json"));
+  EXPECT_TRUE(storage.files.empty());
+  EXPECT_EQ(storage.writes, 0);
 }
 
 } // namespace

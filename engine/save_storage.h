@@ -1,0 +1,68 @@
+#pragma once
+// Where the save's files live: a few named files in one place (a folder on
+// the desktop, a key-value database in the browser). A storage only keeps
+// bytes under names; which file is the save, which the backup, and what
+// counts as damaged is decided by SaveFile.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// How a storage call went; `error` says why it failed, for the log.
+struct StorageResult {
+  bool ok = true;
+  std::string error;
+  static StorageResult failed(std::string why) { return {false, std::move(why)}; }
+};
+
+// One file as read.
+struct StoredFile {
+  enum class State { Found, Missing, Unreadable };
+  State state = State::Missing;
+  std::string bytes; // Found
+  std::string error; // Unreadable: why
+};
+
+class SaveStorage {
+public:
+  virtual ~SaveStorage() = default;
+
+  // The whole content of a file.
+  virtual StoredFile read(const std::string& name) = 0;
+  // Gives a file new content at once: whenever the app stops, the file holds
+  // its old content or the new one, and once this returns ok the new content
+  // survives a power cut.
+  virtual StorageResult write(const std::string& name, const std::string& bytes) = 0;
+  // Makes `to` a copy of `from`, replacing `to` at once as `write` does.
+  virtual StorageResult copy(const std::string& from, const std::string& to) = 0;
+  // Renames a file (whatever kind of entry it is), replacing `to`.
+  virtual StorageResult move(const std::string& from, const std::string& to) = 0;
+  // Removes a file and what an interrupted write of it left behind; a file
+  // that is not there is no error.
+  virtual StorageResult remove(const std::string& name) = 0;
+  // The name of every entry in the storage.
+  virtual std::vector<std::string> list() = 0;
+};
+
+// A storage in memory: for tests, benchmarks and back-ends that keep the
+// save elsewhere themselves. Calls can be made to fail, to test the rules
+// around them.
+class MemoryStorage final : public SaveStorage {
+public:
+  StoredFile read(const std::string& name) override;
+  StorageResult write(const std::string& name, const std::string& bytes) override;
+  StorageResult copy(const std::string& from, const std::string& to) override;
+  StorageResult move(const std::string& from, const std::string& to) override;
+  StorageResult remove(const std::string& name) override;
+  std::vector<std::string> list() override;
+
+  std::map<std::string, std::string> files;
+  // Files whose reads fail as unreadable (the file itself stays in `files`),
+  // and names whose writes, copies to, moves from or to, and removals fail.
+  std::set<std::string> unreadable, unwritable;
+  int writes = 0; // successful writes and copies
+};
+
+} // namespace engine

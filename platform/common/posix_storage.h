@@ -1,0 +1,37 @@
+#pragma once
+// The save storage of the desktop: the files of one folder, written the
+// POSIX way so that a crash or a power cut never leaves half a file (a
+// temporary file, fsync, rename, fsync of the folder). Depends on POSIX
+// (open, fsync, link, rename) only; the folder is made at the first write.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/save_storage.h"
+
+namespace platform {
+
+class PosixStorage final : public engine::SaveStorage {
+public:
+  explicit PosixStorage(std::filesystem::path folder);
+
+  engine::StoredFile read(const std::string& name) override;
+  // Through "<name>.tmp".
+  engine::StorageResult write(const std::string& name, const std::string& bytes) override;
+  // A hard link (a copy where the file system has none) through "<to>.new".
+  engine::StorageResult copy(const std::string& from, const std::string& to) override;
+  engine::StorageResult move(const std::string& from, const std::string& to) override;
+  // Also removes "<name>.tmp" and "<name>.new".
+  engine::StorageResult remove(const std::string& name) override;
+  std::vector<std::string> list() override;
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+private:
+  std::filesystem::path at(const std::string& name) const { return folder_ / name; }
+  engine::StorageResult makeFolder();
+
+  std::filesystem::path folder_;
+};
+
+} // namespace platform

@@ -1,0 +1,217 @@
+#include "platform/common/posix_storage.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "engine/save_file.h"
+#include "game/register.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::RecordingLog;
+using engine::SaveData;
+using engine::SaveFile;
+using engine::StoredFile;
+using platform::PosixStorage;
+
+// Each test runs in its own fresh folder, removed afterwards.
+class PosixStorageTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "cafe-escape-save-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  void reset() {
+    TearDown();
+    SetUp();
+    log_.lines.clear();
+  }
+
+  fs::path at(const std::string& name) const { return dir_ / name; }
+
+  static std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "cannot open " << file;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  static void put(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << "cannot write " << file;
+  }
+  static bool exists(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file, ec));
+  }
+  std::vector<std::string> namesIn(const fs::path& folder) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // A save file over a fresh storage, as after a restart of the app.
+  SaveData loadFresh(const fs::path& folder) {
+    PosixStorage storage(folder);
+    return SaveFile(storage, log_, game::kSaveFormat).load();
+  }
+  bool writeFresh(const fs::path& folder, const SaveData& data) {
+    PosixStorage storage(folder);
+    return SaveFile(storage, log_, game::kSaveFormat).write(data);
+  }
+  void expectOneError(const std::vector<std::string>& fragments) const {
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_TRUE(log_.lines[0].isError) << log_.lines[0].text;
+    for (const auto& fragment : fragments)
+      EXPECT_NE(log_.lines[0].text.find(fragment), std::string::npos)
+          << "'" << fragment << "' missing from: " << log_.lines[0].text;
+  }
+
+  fs::path dir_;
+  RecordingLog log_;
+};
+
+SaveData game(std::map<std::string, bool> keys) {
+  SaveData data;
+  data.keys = std::move(keys);
+  data.scenes["counter"]["Room/cup"] = {false, engine::Vec3{1, 2, 3}};
+  return data;
+}
+
+const SaveData kFirstGame = game({{"Gotgamestart", true}});
+const SaveData kSecondGame = game({{"Gotgamestart", true}, {"Gotkey", true}});
+const SaveData kThirdGame = game({{"Gotgamestart", true}, {"Gotkey", true}, {"Openeddoor", true}});
+
+TEST_F(PosixStorageTest, FilesAreReadWrittenCopiedMovedAndRemoved) {
+  PosixStorage storage(dir_ / "saves");
+  EXPECT_EQ(storage.read("a").state, StoredFile::State::Missing);
+  EXPECT_TRUE(storage.list().empty());
+
+  ASSERT_TRUE(storage.write("a", "first").ok); // makes the folder
+  ASSERT_TRUE(storage.copy("a", "b").ok);
+  ASSERT_TRUE(storage.write("a", "second").ok);
+  EXPECT_EQ(bytesOf(dir_ / "saves" / "b"), "first") << "a copy does not follow its original";
+  const StoredFile a = storage.read("a");
+  EXPECT_EQ(a.state, StoredFile::State::Found);
+  EXPECT_EQ(a.bytes, "second");
+
+  ASSERT_TRUE(storage.move("b", "a").ok);
+  EXPECT_EQ(bytesOf(dir_ / "saves" / "a"), "first");
+  EXPECT_EQ(storage.list(), std::vector<std::string>{"a"});
+  EXPECT_FALSE(storage.move("b", "c").ok);
+
+  put(dir_ / "saves" / "a.tmp", "half");
+  put(dir_ / "saves" / "a.new", "half");
+  ASSERT_TRUE(storage.remove("a").ok);
+  ASSERT_TRUE(storage.remove("never-there").ok);
+  EXPECT_TRUE(namesIn(dir_ / "saves").empty());
+}
+
+TEST_F(PosixStorageTest, TheSaveIsWrittenIntoAFolderItMakesWithNothingLeftOver) {
+  const fs::path folder = dir_ / "data" / "saves";
+  EXPECT_EQ(loadFresh(folder), SaveData{});
+  EXPECT_FALSE(exists(dir_ / "data")) << "loading makes no folder";
+  ASSERT_TRUE(writeFresh(folder, kFirstGame));
+  ASSERT_TRUE(writeFresh(folder, kSecondGame));
+  EXPECT_EQ(loadFresh(folder), kSecondGame);
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"save.json", "save.json.bak"}));
+  EXPECT_TRUE(log_.lines.empty());
+}
+
+TEST_F(PosixStorageTest, LeftoversOfAnInterruptedWriteAreIgnoredAndCleared) {
+  ASSERT_TRUE(writeFresh(dir_, kFirstGame));
+  put(at("save.json.tmp"), "{\"format\": \"cafe-esc");
+  put(at("save.json.bak.new"), "half a backup");
+  EXPECT_EQ(loadFresh(dir_), kFirstGame);
+  ASSERT_TRUE(writeFresh(dir_, kSecondGame));
+  EXPECT_EQ(loadFresh(dir_), kSecondGame);
+  EXPECT_EQ(namesIn(dir_), (std::vector<std::string>{"save.json", "save.json.bak"}));
+  PosixStorage storage(dir_);
+  EXPECT_EQ(SaveFile(storage, log_, game::kSaveFormat, "save.json.bak").load(), kFirstGame);
+
+  // A new game clears them too.
+  put(at("save.json.tmp"), "{\"format\": \"cafe-esc");
+  put(at("save.json.bak.new"), "half a backup");
+  SaveFile(storage, log_, game::kSaveFormat).remove();
+  EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"save.json.previous"});
+  EXPECT_TRUE(log_.lines.size() == 1 && !log_.lines[0].isError);
+}
+
+TEST_F(PosixStorageTest, AnUnreadableSaveIsMovedAsideWhole) {
+  ASSERT_TRUE(writeFresh(dir_, kFirstGame));
+  ASSERT_TRUE(writeFresh(dir_, kSecondGame));
+  fs::remove(at("save.json"));
+  fs::create_directory(at("save.json"));
+  put(at("save.json") / "inside", "player files");
+
+  EXPECT_EQ(loadFresh(dir_), kFirstGame);
+  expectOneError({"save.json", "unreadable", "save.json.damaged-1", "backup"});
+  EXPECT_EQ(bytesOf(at("save.json.damaged-1") / "inside"), "player files");
+}
+
+TEST_F(PosixStorageTest, AFailedWriteReportsAndLeavesTheOldFilesIntact) {
+  struct Case {
+    const char* what;
+    void (*block)(const fs::path& dir); // makes one step of the write fail
+  };
+  const Case cases[] = {
+      {"the temporary file is taken by a folder",
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "save.json.tmp");
+         put(dir / "save.json.tmp" / "x", "");
+       }},
+      {"the new backup cannot be prepared",
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "save.json.bak.new");
+         put(dir / "save.json.bak.new" / "x", "");
+       }},
+      {"the backup is taken by a folder",
+       [](const fs::path& dir) {
+         fs::remove(dir / "save.json.bak");
+         fs::create_directory(dir / "save.json.bak");
+         put(dir / "save.json.bak" / "x", "");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset();
+    ASSERT_TRUE(writeFresh(dir_, kFirstGame));
+    ASSERT_TRUE(writeFresh(dir_, kSecondGame));
+    const std::string main = bytesOf(at("save.json"));
+    c.block(dir_);
+
+    EXPECT_FALSE(writeFresh(dir_, kThirdGame));
+    expectOneError({"save.json", "could not save"});
+    EXPECT_EQ(bytesOf(at("save.json")), main);
+    EXPECT_EQ(loadFresh(dir_), kSecondGame);
+    EXPECT_FALSE(fs::is_regular_file(at("save.json.tmp")));
+    EXPECT_FALSE(fs::is_regular_file(at("save.json.bak.new")));
+  }
+}
+
+TEST_F(PosixStorageTest, AWriteIntoAFolderThatCannotExistFails) {
+  put(at("settings"), "a regular file where the folder should be");
+  const fs::path folder = dir_ / "settings" / "saves";
+  EXPECT_EQ(loadFresh(folder), SaveData{});
+  EXPECT_TRUE(log_.lines.empty());
+  EXPECT_FALSE(writeFresh(folder, kFirstGame));
+  expectOneError({"save.json", "could not save", "folder"});
+  EXPECT_EQ(bytesOf(at("settings")), "a regular file where the folder should be");
+}
+
+} // namespace
