@@ -17,6 +17,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/world.h"
+#include "platform/common/svg_size.h"
 
 namespace platform {
 namespace {
@@ -172,18 +173,23 @@ struct SceneRenderer::Impl {
     data << in.rdbuf();
     PictureSource src;
     src.svg = data.str();
-    // Its own size, from one rasterisation at that size (which also proves
-    // that the file parses).
-    SDL_Surface* natural = rasterise(src.svg, 0, 0);
-    if (!natural || natural->w <= 0 || natural->h <= 0) {
-      log.error("picture \"" + name + "\": " + file.string() + " is not a readable SVG (" + IMG_GetError() +
-                ")");
-      if (natural) SDL_FreeSurface(natural);
-      return nullptr;
+    // Its own size, read from the file; only a picture that does not state
+    // one is rasterised at its natural size to learn it.
+    if (const std::optional<SvgSize> size = svgSize(src.svg)) {
+      src.width = size->width;
+      src.height = size->height;
+    } else {
+      SDL_Surface* natural = rasterise(src.svg, 0, 0);
+      if (!natural || natural->w <= 0 || natural->h <= 0) {
+        log.error("picture \"" + name + "\": " + file.string() + " is not a readable SVG (" + IMG_GetError() +
+                  ")");
+        if (natural) SDL_FreeSurface(natural);
+        return nullptr;
+      }
+      src.width = natural->w;
+      src.height = natural->h;
+      SDL_FreeSurface(natural);
     }
-    src.width = natural->w;
-    src.height = natural->h;
-    SDL_FreeSurface(natural);
     slot = std::move(src);
     return &*slot;
   }
