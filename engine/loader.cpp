@@ -47,6 +47,20 @@ bool readNumbers(const json& j, float* out, size_t minCount, size_t maxCount) {
   return true;
 }
 
+// Every scene file says who writes it: a generator ("generated": its path) or
+// a person ("hand": true), never both, so nobody edits a file that a
+// generator will overwrite.
+void checkOwner(const json& doc, Reporter& r) {
+  const bool generated = doc.contains("generated"), hand = doc.contains("hand");
+  if (generated == hand)
+    r.add("", generated ? "says both \"generated\" and \"hand\": a file has one owner"
+                        : "says neither \"generated\": \"<its generator>\" nor \"hand\": true");
+  else if (generated && (!doc["generated"].is_string() || doc["generated"].get<std::string>().empty()))
+    r.add("", "\"generated\" must name the generator that writes this file");
+  else if (hand && doc["hand"] != true)
+    r.add("", "\"hand\" must be true");
+}
+
 template <class T> bool readAs(const json& j, T& out) {
   try {
     out = j.get<T>();
@@ -84,7 +98,8 @@ public:
       r.add("", std::string("not valid JSON: ") + e.what());
       return;
     }
-    if (!checkFields(doc, {"objects", "clips", "parent", "note"}, r, "")) return;
+    if (!checkFields(doc, {"generated", "hand", "objects", "clips", "parent", "note"}, r, "")) return;
+    checkOwner(doc, r);
     ObjId parent = 0;
     if (doc.contains("parent")) {
       std::string name;

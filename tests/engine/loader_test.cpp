@@ -43,7 +43,7 @@ constexpr const char* kGood = R"({"name": "ctrl", "behaviours": [{"name": "Needy
 
 TEST(Loader, GoodSceneLoads) {
   testing_support::TempData data;
-  data.write("scenes/S/10_a.json", std::string(R"({"objects": [)") + kGood + "]}");
+  data.write("scenes/S/10_a.json", std::string(R"({"hand": true, "objects": [)") + kGood + "]}");
   const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
   EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
   EXPECT_EQ(r.world.controllers.size(), 1u);
@@ -51,7 +51,8 @@ TEST(Loader, GoodSceneLoads) {
 
 TEST_P(LoaderErrors, ReportsFileAndPath) {
   testing_support::TempData data;
-  data.write("scenes/S/10_a.json", std::string(R"({"objects": [)") + kGood + "," + GetParam().objects + "]}");
+  data.write("scenes/S/10_a.json",
+             std::string(R"({"hand": true, "objects": [)") + kGood + "," + GetParam().objects + "]}");
   const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
   ASSERT_EQ(r.errors.size(), 1u) << GetParam().what;
   EXPECT_NE(r.errors[0].find("data/scenes/S/10_a.json: "), std::string::npos) << r.errors[0];
@@ -87,9 +88,38 @@ INSTANTIATE_TEST_SUITE_P(
                 "v/s: two saved objects share this path"},
         BadCase{"bad value", R"({"name": "w", "pos": "left"})", "w: \"pos\" must be"}));
 
+// Every file names its one owner, a generator or a person.
+TEST(Loader, EveryFileSaysWhoWritesIt) {
+  struct Case {
+    const char* head;     // the file's fields before "objects"
+    const char* expected; // a part of the one error, or "" when it loads
+  };
+  for (const Case& c : {
+           Case{R"("hand": true)", ""},
+           Case{R"("generated": "tools/scene/make_a.py")", ""},
+           Case{R"("note": "no owner")", "says neither \"generated\""},
+           Case{R"("hand": true, "generated": "tools/scene/make_a.py")", "says both"},
+           Case{R"("generated": "")", "\"generated\" must name the generator"},
+           Case{R"("generated": true)", "\"generated\" must name the generator"},
+           Case{R"("hand": false)", "\"hand\" must be true"},
+       }) {
+    testing_support::TempData data;
+    data.write("scenes/S/10_a.json", std::string("{") + c.head + R"(, "objects": [)" + kGood + "]}");
+    const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+    if (*c.expected == '\0') {
+      EXPECT_TRUE(r.ok()) << c.head << ": " << (r.errors.empty() ? "" : r.errors.front());
+      continue;
+    }
+    ASSERT_EQ(r.errors.size(), 1u) << c.head;
+    EXPECT_NE(r.errors[0].find("data/scenes/S/10_a.json: "), std::string::npos) << r.errors[0];
+    EXPECT_NE(r.errors[0].find(c.expected), std::string::npos) << r.errors[0];
+  }
+}
+
 TEST(Loader, MissingNeededObjectIsNamed) {
   testing_support::TempData data;
-  data.write("scenes/S/a.json", R"({"objects": [{"name": "ctrl", "behaviours": [{"name": "Needy"}]}]})");
+  data.write("scenes/S/a.json",
+             R"({"hand": true, "objects": [{"name": "ctrl", "behaviours": [{"name": "Needy"}]}]})");
   const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
   ASSERT_EQ(r.errors.size(), 2u);
   EXPECT_NE(r.errors[0].find("ctrl: Needy needs an object named \"door2\""), std::string::npos)
@@ -99,7 +129,7 @@ TEST(Loader, MissingNeededObjectIsNamed) {
 
 TEST(Loader, ClipTrackMustReachItsObject) {
   testing_support::TempData data;
-  data.write("scenes/S/a.json", std::string(R"({"clips": {"c": {"length": 1, "tracks": [
+  data.write("scenes/S/a.json", std::string(R"({"hand": true, "clips": {"c": {"length": 1, "tracks": [
       {"path": "ghost", "prop": "shown", "keys": [[0, true]]}]}}, "objects": [)") +
                                     kGood + R"(, {"name": "anim", "clips": ["c"]}]})");
   const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
@@ -120,8 +150,9 @@ TEST(Loader, BrokenJsonAndMissingSceneAreReported) {
 
 TEST(Loader, FilesLoadInNameOrderAndMayNestUnderAnEarlierObject) {
   testing_support::TempData data;
-  data.write("scenes/S/20_b.json", R"({"parent": "views", "objects": [{"name": "kitchen"}]})");
-  data.write("scenes/S/10_a.json", std::string(R"({"objects": [)") + kGood + R"(, {"name": "views"}]})");
+  data.write("scenes/S/20_b.json", R"({"hand": true, "parent": "views", "objects": [{"name": "kitchen"}]})");
+  data.write("scenes/S/10_a.json",
+             std::string(R"({"hand": true, "objects": [)") + kGood + R"(, {"name": "views"}]})");
   const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
   ASSERT_TRUE(r.ok()) << r.errors.front();
   EXPECT_EQ(r.world.scene.path(r.world.scene.find("kitchen")), "views/kitchen");

@@ -33,13 +33,14 @@ protected:
   void SetUp() override {
     registry.add("Serve",
                  [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Serve>(); });
-    data.write("scenes/Game/a.json", R"({"objects": [
+    data.write("scenes/Game/a.json", R"({"hand": true, "objects": [
       {"name": "ctrl", "behaviours": [{"name": "Serve"}]},
       {"name": "cup", "save": true},
       {"name": "cup_item", "shown": false, "save": true},
       {"name": "wall", "shown": false, "save": true},
       {"name": "unsaved"}]})");
-    data.write("scenes/Other/a.json", R"({"objects": [{"name": "ctrl", "behaviours": [{"name": "Serve"}]},
+    data.write("scenes/Other/a.json",
+               R"({"hand": true, "objects": [{"name": "ctrl", "behaviours": [{"name": "Serve"}]},
       {"name": "cup"}, {"name": "cup_item"}, {"name": "wall"}]})");
   }
 
@@ -125,7 +126,8 @@ TEST_F(SaveStoreTest, NewGameDeletesTheSave) {
 }
 
 TEST_F(SaveStoreTest, NothingIsWrittenBeforeThereIsAnythingToKeep) {
-  data.write("scenes/Title/a.json", R"({"objects": [{"name": "ctrl", "behaviours": [{"name": "Serve"}]},
+  data.write("scenes/Title/a.json",
+             R"({"hand": true, "objects": [{"name": "ctrl", "behaviours": [{"name": "Serve"}]},
       {"name": "cup"}, {"name": "cup_item"}, {"name": "wall"}]})");
   auto app = launch("Title");
   for (int i = 0; i < 10; ++i) app->frame();

@@ -39,7 +39,7 @@ protected:
   void SetUp() override {
     registry.add("Probe",
                  [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Probe>(); });
-    data.write("scenes/S/a.json", R"({
+    data.write("scenes/S/a.json", R"({"hand": true, 
       "clips": {
         "blink": {"length": 1, "tracks": [
           {"path": "", "prop": "shown", "keys": [[0, false], [0.5, true]]},

@@ -1,39 +1,15 @@
 #!/usr/bin/env python3
 """Writes the game scene's own panels: the hint book (80-82), the settings
 menu and the music (84), the how-to-play panel (58) and the telephone view
-(50). Hint page texts live in 81_hint_pages.json, which this tool writes only
-when it does not exist yet (the areas fill the pages in).
+(50). The hint pages (81) are written from the table in hint_pages.py, where
+the areas add their pages' steps.
 
 Run from the repository root:  python3 tools/scene/make_core_panels.py
 """
-import json
-import os
+import datafile
+from hint_pages import PAGES
 
-SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "scenes", "KALDERUNE")
-PAGES = 19
 CREAM, ESPRESSO = "#F3E7D3", "#5B3A29"
-
-TOPICS = [
-    ("The cupcake and the plate", "カップケーキとお皿"),
-    ("The rose lock and the knife", "バラの錠と包丁"),
-    ("The fruit poster", "フルーツのポスター"),
-    ("The pound cake and the lake", "パウンドケーキと湖"),
-    ("The napkin and the face", "ナプキンと顔"),
-    ("The caprese", "カプレーゼ"),
-    ("The pillows, the box and the cord", "クッションと箱とコード"),
-    ("The pink light and the kitchen lock", "ピンクの灯りとキッチンの錠"),
-    ("The teas, the tea lock and the ring", "紅茶と紅茶の錠と指輪"),
-    ("The nails, the TV and the weather key", "釘とテレビと天気の鍵"),
-    ("The weather doors", "天気の扉"),
-    ("The bag lock and the memo", "バッグの錠とメモ"),
-    ("The decor lock and the eye mask", "飾りの錠とアイマスク"),
-    ("The teeth and the padlock", "歯と南京錠"),
-    ("The handle, the cutter and the ravioli", "持ち手とカッターとラビオリ"),
-    ("The alfredo ravioli", "アルフレードのラビオリ"),
-    ("The cable, the switches, the book and the green memo", "ケーブルとスイッチと本と緑のメモ"),
-    ("The washroom: tip, knocks, cloth and mirror", "洗面所:メモ、ノック、布、鏡"),
-    ("The window room, the drink, the telephone and the stairs", "窓の部屋、飲み物、電話、階段"),
-]
 
 
 def text(name, pos, size, en, ja, px, color=ESPRESSO, align="center"):
@@ -51,53 +27,58 @@ def button(name, pos, size, picture, op, shown=True, arg=None):
 
 
 def write(file, doc):
-    with open(os.path.join(SCENE, file), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    datafile.write_scene("KALDERUNE", file, doc, "tools/scene/make_core_panels.py")
 
 
 def hint_book():
     write("80_hint_book.json", {
-        "note": "Written by tools/scene/make_core_panels.py: the hint book's panel; pages in 81, cover in 82.",
+        "note": "The hint book's panel; pages in 81, cover in 82.",
         "objects": [{"name": "hintPanel", "shown": False, "blocks": True, "size": [720, 1280],
                      "image": {"color": "#2E3A59CC"},
                      "children": [{"name": "book", "pos": [0, 60], "size": [680, 980],
                                    "image": {"picture": "hint/book"}}]}]})
 
 
-def placeholder_page(k):
-    en_title, ja_title = TOPICS[k - 1]
-    return (f"{k}. {en_title}", f"{k}. {ja_title}",
-            "The hints for this part of the café are on their way: this page will lead you from a gentle nudge to the answer.",
-            "このページには、カフェのこの場所のヒントが入ります。小さな手がかりから答えまで、順に案内します。")
+def page_texts(k):
+    """A page's title and body in English and Japanese: its steps a paragraph each."""
+    page = PAGES[k]
+    title_en, title_ja = page["title"]
+    if page["steps"]:
+        body_en = "\n\n".join(en for en, _ in page["steps"])
+        body_ja = "\n\n".join(ja for _, ja in page["steps"])
+    else:
+        body_en = ("The hints for this part of the café are on their way: this page will lead you from a gentle "
+                   "nudge to the answer.")
+        body_ja = "このページには、カフェのこの場所のヒントが入ります。小さな手がかりから答えまで、順に案内します。"
+    return f"{k}. {title_en}", f"{k}. {title_ja}", body_en, body_ja
 
 
 def hint_pages():
-    path = os.path.join(SCENE, "81_hint_pages.json")
-    if os.path.exists(path):
-        return
+    count = len(PAGES)
+    if sorted(PAGES) != list(range(1, count + 1)):
+        raise SystemExit("hint_pages.py: the pages must be numbered 1 to %d without a gap" % count)
     pages = []
-    for k in range(1, PAGES + 1):
-        title_en, title_ja, body_en, body_ja = placeholder_page(k)
+    for k in range(1, count + 1):
+        title_en, title_ja, body_en, body_ja = page_texts(k)
         children = [
             text("title", [0, 290], [540, 80], title_en, title_ja, 36),
             text("body", [0, -20], [520, 520], body_en, body_ja, 30, align="left"),
             {"name": "number", "pos": [0, -330], "size": [160, 60], "image": {"picture": "hint/page_number_frame"},
              "children": [{"name": "label", "size": [160, 60],
-                           "text": {"text": f"{k} / {PAGES}", "size": 28, "color": ESPRESSO}}]},
+                           "text": {"text": f"{k} / {count}", "size": 28, "color": ESPRESSO}}]},
         ]
         if k > 1:
             children.append(button("prev", [-200, -330], [96, 96], "hint/prev", f"Pushtohint{k - 1}"))
-        if k < PAGES:
+        if k < count:
             children.append(button("next", [200, -330], [96, 96], "hint/next", f"Pushtohint{k + 1}"))
         pages.append({"name": f"hint{k}", "shown": k == 1, "pos": [0, 60], "size": [680, 980], "children": children})
-    write("81_hint_pages.json", {"note": "The hint pages: each goes from a nudge to the answer. The areas fill them in.",
+    write("81_hint_pages.json", {"note": "The hint pages: each goes from a nudge to the answer (hint_pages.py).",
                                  "parent": "hintPanel", "objects": pages})
 
 
 def hint_cover():
     write("82_hint_cover.json", {
-        "note": "Written by tools/scene/make_core_panels.py: the cover over the hint pages and the book's close button.",
+        "note": "The cover over the hint pages and the book's close button.",
         "parent": "hintPanel",
         "objects": [
             {"name": "hinttop", "blocks": True, "pos": [0, 60], "size": [680, 980], "image": {"picture": "hint/cover"},
@@ -109,7 +90,7 @@ def hint_cover():
 
 def menu():
     write("84_menu.json", {
-        "note": "Written by tools/scene/make_core_panels.py: the settings menu and the background music.",
+        "note": "The settings menu and the background music.",
         "objects": [
             {"name": "BGMPanel", "sounds": [{"clip": "music_cafe", "loop": True}]},
             {"name": "menuPanel", "shown": False, "blocks": True, "size": [720, 1280], "image": {"color": "#2E3A59CC"},
@@ -137,7 +118,7 @@ def howto():
         children.append(text(f"line{i + 1}", [150, 260 - 190 * i], [280, 160], en, ja, 27, align="left"))
     children.append(button("close", [250, -440], [80, 80], "hint/close", "Pushhowto"))
     write("58_howto.json", {
-        "note": "Written by tools/scene/make_core_panels.py: how to play, shown at every start until dismissed.",
+        "note": "How to play, shown at every start until dismissed.",
         "objects": [{"name": "howto", "blocks": True, "pos": [0, 88], "size": [720, 960],
                      "image": {"color": "#2E3A59B3"}, "children": children}]})
 
@@ -151,7 +132,7 @@ def phone():
     answer_en = "Hello? ... Ah, the bird's friend! Up the stairs, take right, right, right, left, right."
     answer_ja = "もしもし…ああ、小鳥のお友だちね!階段は、右、右、右、左、右よ。"
     write("50_phone.json", {
-        "note": "Written by tools/scene/make_core_panels.py: the telephone view of the second wall room.",
+        "note": "The telephone view of the second wall room.",
         "clips": {"fukidashiAnim": {"length": 1.2, "tracks": [
             {"path": "", "prop": "scale", "keys": [[0, [0.2, 0.2, 1]], [0.4, [1.05, 1.05, 1]], [0.6, [1, 1, 1]]]},
             {"path": "fukidashi", "prop": "shown", "keys": [[0, True]]},
@@ -170,17 +151,8 @@ def phone():
             button("down", [200, -350], [140, 90], "phone/down", "Pushdown", shown=False),
             {"name": "fukidashiAnim", "shown": False, "pos": [0, 330], "size": [560, 300], "clips": ["fukidashiAnim"],
              "children": [{"name": "fukidashi", "shown": False, "size": [560, 300], "image": {"picture": "phone/fukidashi"}},
-                          text("answer", [0, 20], [480, 220], answer_en, answer_ja, 30)]},
+                          {**text("answer", [0, 20], [480, 220], answer_en, answer_ja, 30), "shown": False}]},
         ]}]})
-    # the answer starts hidden
-    path = os.path.join(SCENE, "50_phone.json")
-    with open(path, encoding="utf-8") as f:
-        doc = json.load(f)
-    for o in doc["objects"][0]["children"]:
-        if o["name"] == "fukidashiAnim":
-            for c in o["children"]:
-                c["shown"] = False
-    write("50_phone.json", doc)
 
 
 def main():

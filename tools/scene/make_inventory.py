@@ -25,8 +25,7 @@ opens, so the window room's things reuse those places.
 
 Run from the repository root:  python3 tools/scene/make_inventory.py
 """
-import json
-import os
+import datafile
 
 # name, place (0-9 top row, 10-19 bottom row)
 ITEMS = [
@@ -66,7 +65,7 @@ def slots():
                               "image": {"picture": "ui/selected"}}],
             }],
         })
-    return {"note": "Written by tools/scene/make_inventory.py: the item slots on the inventory bar.",
+    return {"note": "The item slots on the inventory bar.",
             "parent": "inventory", "objects": objects}
 
 
@@ -91,19 +90,15 @@ def combine_button(name):
 
 
 def closeups():
-    return {"note": "Written by tools/scene/make_inventory.py: the item close-ups, over the views.",
+    return {"note": "The item close-ups, over the views.",
             "objects": [closeup(f"{name}Big", f"items/{name}Big",
                                 [combine_button(name)] if name in COMBINE else [])
                         for name, _ in ITEMS]}
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    scene = os.path.join(here, "..", "..", "data", "scenes", "KALDERUNE")
     for file, doc in (("10_inventory.json", slots()), ("60_closeups.json", closeups())):
-        with open(os.path.join(scene, file), "w", encoding="utf-8") as f:
-            json.dump(doc, f, indent=1, ensure_ascii=False)
-            f.write("\n")
+        datafile.write_scene("KALDERUNE", file, doc, "tools/scene/make_inventory.py")
 
 
 if __name__ == "__main__":

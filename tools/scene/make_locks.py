@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """Writes the dial locks' scene data: the seven lock panels with their dials
 (70_locks.json), the rooms' side of the locks that the rooms do not hold yet
-(72_lock_rooms.json), and the dial lists of the GameManager in 00_core.json.
+(72_lock_rooms.json). The dial lists of the GameManager come from the same
+table (tools/scene/make_controller.py).
 
 Run from the repository root:  python3 tools/scene/make_locks.py
 """
-import json
-import os
-
-SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "scenes", "KALDERUNE")
+import datafile
 
 # Every dial of a panel: (array, dials prefix, pictures prefix, folder, count of pictures, start values,
 # positions in the card (x, y local, y up), dial size, button operation prefix or None when arrows turn it)
@@ -95,7 +93,7 @@ def panels():
                 {"name": "close", "pos": [0, -h / 2 - 40], "size": [80, 80], "image": {"picture": "ui/close"},
                  "button": {"op": CLOSE_OPS[name]}},
             ]})
-    return {"note": "Written by tools/scene/make_locks.py: the dial lock panels over the views.",
+    return {"note": "The dial lock panels over the views.",
             "objects": objects}
 
 
@@ -118,7 +116,7 @@ def lock_rooms():
         objects.append(o)
     objects.append({"name": "PipeAnim", "shown": False, "save": True, "size": [120, 150], "clips": ["pipeAnim"],
                     "image": {"color": "#F29E4C"}})
-    return {"note": "Written by tools/scene/make_locks.py: objects of rooms not built yet that the locks and the telephone change.",
+    return {"note": "Objects of rooms not built yet that the locks and the telephone change.",
             "clips": {"pipeAnim": {"length": 2, "tracks": [
                 {"path": "", "prop": "alpha", "keys": [[0, 0.2], [1, 1], [2, 0.6]]}]}},
             "objects": [{"name": "roomsToBuild", "shown": False, "children": objects}]}
@@ -133,21 +131,8 @@ def core_fields():
 
 
 def main():
-    with open(os.path.join(SCENE, "70_locks.json"), "w", encoding="utf-8") as f:
-        json.dump(panels(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    with open(os.path.join(SCENE, "72_lock_rooms.json"), "w", encoding="utf-8") as f:
-        json.dump(lock_rooms(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    core_path = os.path.join(SCENE, "00_core.json")
-    with open(core_path, encoding="utf-8") as f:
-        core = json.load(f)
-    for o in core["objects"]:
-        if o["name"] == "GameManager":
-            o["behaviours"] = [{"name": "GameManager", **core_fields()}]
-    with open(core_path, "w", encoding="utf-8") as f:
-        json.dump(core, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    datafile.write_scene("KALDERUNE", "70_locks.json", panels(), "tools/scene/make_locks.py")
+    datafile.write_scene("KALDERUNE", "72_lock_rooms.json", lock_rooms(), "tools/scene/make_locks.py")
 
 
 if __name__ == "__main__":

@@ -1,17 +1,35 @@
 """Writes the inventory icons (X.svg, 64 x 64) and close-ups (XBig.svg, 560 x 560).
 
-Usage: python3 make_items.py [output folder]   (default: the folder above this one)
-Needs rsvg-convert and ImageMagick's convert: every object is rendered once to
-measure it, then scaled and centred so that it fills about 80 % of its icon.
+Usage: python3 tools/art/items/make_items.py
+Every object is scaled and centred so that it fills about 80 % of its icon,
+measured by rendering it once with rsvg-convert (tools/setup.sh installs it);
+the boxes are kept in measured.json, so only a changed drawing needs it.
 """
+import hashlib
+import json
 import os
+import struct
+import subprocess
 import sys
-from lib import *
-import objects as O
-import clues as C
+import tempfile
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "..", "data", "art", "items")
+sys.path.insert(0, os.path.join(HERE, '..', '..', 'scene'))
+
+from lib import *  # noqa: E402,F401,F403
+import objects as O  # noqa: E402
+import clues as C  # noqa: E402
+import datafile  # noqa: E402  owner marker, atomic writes
+
+GENERATOR = 'tools/art/items/make_items.py'
+OUT = datafile.out('art', 'items')
+TRIAL = bool(os.environ.get('CAFE_DATA_OUT'))  # a trial run into another folder leaves measured.json alone
+CACHE = os.path.join(HERE, 'measured.json')
+MEASURED = {}
+if os.path.exists(CACHE):
+    with open(CACHE, encoding='utf-8') as fh:
+        MEASURED = json.load(fh)
 
 ITEMS = ['ladle', 'knife', 'basilset', 'basil', 'mozz', 'napkin', 'tomato', 'slicedtomato', 'slicedmozz',
          'cord', 'box', 'dish', 'ring', 'weatherkey', 'alfredo', 'cutter', 'memo', 'eyemask', 'handle',
@@ -31,24 +49,77 @@ def doc(size, body, comment):
             '<g stroke-linejoin="round" stroke-linecap="round">\n' + '\n'.join(body) + '\n</g>\n</svg>\n')
 
 
-import subprocess, tempfile
+def measuring_svg(name, big):
+    d = D(big, 4.2 if not big else 1.45, 2.4 if not big else 0.85)
+    FN[name](d)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="480" height="480" viewBox="-10 -10 120 120">'
+            '<g stroke-linejoin="round" stroke-linecap="round">' + ''.join(d.out) + '</g></svg>')
+
+
+def alpha_box(png):
+    """The box (x, y, w, h) of the pixels of an 8-bit RGBA PNG whose alpha is over 10 %."""
+    if png[:8] != b'\x89PNG\r\n\x1a\n':
+        raise ValueError('not a PNG')
+    pos, chunks, w = 8, [], 0
+    while pos < len(png):
+        n, kind = struct.unpack('>I4s', png[pos:pos + 8])
+        body = png[pos + 8:pos + 8 + n]
+        if kind == b'IHDR':
+            w, h, depth, colour, _, _, interlace = struct.unpack('>IIBBBBB', body)
+            if (depth, colour, interlace) != (8, 6, 0):
+                raise ValueError('expected 8-bit RGBA without interlace')
+        elif kind == b'IDAT':
+            chunks.append(body)
+        pos += 12 + n
+    raw, stride, prev = zlib.decompress(b''.join(chunks)), w * 4, bytearray(w * 4)
+    xs, ys = [], []
+    for y in range(h):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a, b = line[i - 4] if i >= 4 else 0, prev[i]
+            c = prev[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        solid = [x for x in range(w) if line[x * 4 + 3] > 25.5]
+        if solid:
+            xs += (solid[0], solid[-1])
+            ys.append(y)
+        prev = line
+    return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
 
 
 def measure(name, big):
-    """Bounding box of the drawn object in object units (rendered, so strokes count)."""
-    d = D(big, 4.2 if not big else 1.45, 2.4 if not big else 0.85)
-    FN[name](d)
-    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="480" height="480" viewBox="-10 -10 120 120">'
-           '<g stroke-linejoin="round" stroke-linecap="round">' + ''.join(d.out) + '</g></svg>')
+    """Bounding box of the drawn object in object units (rendered, so strokes count).
+
+    Rendering needs rsvg-convert, so each box is kept in measured.json under
+    the hash of the drawing it was measured from: only a changed drawing is
+    rendered again."""
+    svg = measuring_svg(name, big)
+    key = '%s %s' % (name, 'big' if big else 'icon')
+    digest = hashlib.sha256(svg.encode()).hexdigest()[:16]
+    known = MEASURED.get(key)
+    if known and known[0] == digest:
+        return tuple(known[1])
+    if TRIAL:
+        raise SystemExit('make_items.py: the drawing of %s changed since it was measured: run make_items.py' % key)
     with tempfile.TemporaryDirectory() as t:
-        open(t + '/m.svg', 'w').write(svg)
+        with open(t + '/m.svg', 'w') as fh:
+            fh.write(svg)
         subprocess.check_call(['rsvg-convert', t + '/m.svg', '-o', t + '/m.png'])
-        g = subprocess.check_output(['convert', t + '/m.png', '-alpha', 'extract', '-threshold', '10%%',
-                                     '-format', '%@', 'info:']).decode()
-    wh, x, y = g.split('+')
-    w, h = map(int, wh.split('x'))
+        with open(t + '/m.png', 'rb') as fh:
+            x, y, w, h = alpha_box(fh.read())
     k = 480 / 120.0
-    return int(x) / k - 10, int(y) / k - 10, w / k, h / k
+    box = [x / k - 10, y / k - 10, w / k, h / k]
+    MEASURED[key] = [digest, box]
+    return tuple(box)
 
 
 def fit(name, big, target, cx, cy, line_px, detail_px):
@@ -78,8 +149,14 @@ def big(name):
     return doc(560, body, 'close-up: %s' % name)
 
 
-os.makedirs(OUT, exist_ok=True)
-for n in ITEMS:
-    open(os.path.join(OUT, n + '.svg'), 'w').write(icon(n))
-    open(os.path.join(OUT, n + 'Big.svg'), 'w').write(big(n))
-print('%d items written to %s' % (len(ITEMS), OUT))
+def main():
+    for n in ITEMS:
+        datafile.write_svg(os.path.join(OUT, n + '.svg'), icon(n), GENERATOR)
+        datafile.write_svg(os.path.join(OUT, n + 'Big.svg'), big(n), GENERATOR)
+    if not TRIAL:
+        datafile.write_text(CACHE, datafile.dumps(dict(sorted(MEASURED.items()))) + '\n')
+    print('%d items written to %s' % (len(ITEMS), OUT))
+
+
+if __name__ == '__main__':
+    main()

@@ -2,14 +2,16 @@
 the hint book (data/art/hint), the settings menu and how-to-play card
 (data/art/menu) and the telephone (data/art/phone).
 
-Usage: python3 tools/art/panels/make_panels.py [art folder]   (default: data/art)
+Usage: python3 tools/art/panels/make_panels.py
 Only the Python standard library is needed; it overwrites the SVGs it owns.
 """
 import os
 import sys
 
 sys.dont_write_bytecode = True  # leave no caches beside these scripts or the item art's
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scene'))
 
+import datafile  # noqa: E402  owner marker, atomic writes
 from common import doc  # noqa: E402
 import dials  # noqa: E402
 import kitchen  # noqa: E402
@@ -18,8 +20,7 @@ import hint  # noqa: E402
 import menu  # noqa: E402
 import phone  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ART = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', '..', '..', 'data', 'art')
+ART = datafile.out('art')
 
 
 def pictures():
@@ -49,11 +50,8 @@ def pictures():
 def main():
     n = 0
     for rel, w, h, fn, comment in pictures():
-        path = os.path.join(ART, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
         d = fn()
-        with open(path, 'w') as fh:
-            fh.write(doc(w, h, d.out, comment))
+        datafile.write_svg(os.path.join(ART, rel), doc(w, h, d.out, comment), 'tools/art/panels/make_panels.py')
         n += 1
     print('%d pictures written under %s' % (n, os.path.normpath(ART)))
 

@@ -8,7 +8,6 @@ objects with a rectangle and a button and no picture. The scene files are
 written from the same rectangles: a child's position is its centre relative
 to its parent's centre, y up.
 """
-import json
 import math
 import os
 import sys
@@ -17,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 sys.path.insert(0, os.path.join(HERE, '..', 'items'))
 sys.path.insert(0, os.path.join(HERE, '..', 'panels'))
+sys.path.insert(0, os.path.join(ROOT, 'tools', 'scene'))
 
 from lib import *  # noqa: E402,F401,F403  palette, D, shape helpers, stroke font
 import lib  # noqa: E402
@@ -24,9 +24,10 @@ import objects as items  # noqa: E402  the inventory's own item drawings
 from common import (mix, RED, YELLOW, GREEN, BLUE, PURPLE, LEAF, PEACH, BERRY, BERRYD, MATCHA,  # noqa: E402,F401
                     PASSION, PASSIOND, PULP, SKIN, ESPD)
 import dials  # noqa: E402  the dial pictures: the clues use the very same roses and packs
+import datafile  # noqa: E402  owner marker, compact JSON, atomic writes
 
-ART = os.path.join(ROOT, 'data', 'art')
-SCENE = os.path.join(ROOT, 'data', 'scenes', 'KALDERUNE')
+GENERATOR = 'tools/art/rooms/make_rooms.py'
+ART = datafile.out('art')
 
 VW, VH = 720, 960
 SW, SD = 3, 2  # outline and detail line widths
@@ -70,10 +71,7 @@ WRITTEN = []
 
 
 def write_svg(picture, w, h, d, comment, dx=0, dy=0):
-    path = os.path.join(ART, picture + '.svg')
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w') as fh:
-        fh.write(svg_doc(w, h, d.out, comment, dx, dy))
+    datafile.write_svg(os.path.join(ART, picture + '.svg'), svg_doc(w, h, d.out, comment, dx, dy), GENERATOR)
     WRITTEN.append(picture)
     return picture
 
@@ -207,9 +205,7 @@ def write_scene(file, note, nodes, clips=None, parent=None):
     # Top-level objects: a view's own rectangle is the canvas space of 720 x 960 centred at (0, 88);
     # overlays give their pos themselves.
     doc['objects'] = [n.json((VW / 2.0, VH / 2.0)) for n in nodes]
-    with open(os.path.join(SCENE, file), 'w', encoding='utf-8') as fh:
-        json.dump(doc, fh, indent=1, ensure_ascii=False)
-        fh.write('\n')
+    datafile.write_scene('KALDERUNE', file, doc, GENERATOR)
 
 
 # ------------------------------------------------------------------ the way around

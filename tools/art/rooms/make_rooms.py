@@ -21,9 +21,6 @@ import shelves  # noqa: E402
 import story  # noqa: E402
 import tables  # noqa: E402
 
-GEN = 'Written by tools/art/rooms/make_rooms.py: '
-
-
 def rooms_to_build():
     # The moves of these areas already hide the rooms next to them; those
     # rooms come with later areas, which take these names over.
@@ -33,18 +30,18 @@ def rooms_to_build():
 
 def main():
     arrow_pictures()
-    write_scene('30_hall.json', GEN + "the café hall's entrance wall and its close views.", hall.views())
-    write_scene('32_tables.json', GEN + 'the tables wall, its three walls and tables, the menu booklet.',
+    write_scene('30_hall.json', "The café hall's entrance wall and its close views.", hall.views())
+    write_scene('32_tables.json', 'The tables wall, its three walls and tables, the menu booklet.',
                 tables.views())
-    write_scene('33_counter.json', GEN + 'the counter wall: the yellow wall, the counter, the pound cake, the lake, '
+    write_scene('33_counter.json', 'The counter wall: the yellow wall, the counter, the pound cake, the lake, '
                 'the kitchen and washroom doors.', counter.views(), counter.clips())
-    write_scene('36_shelves.json', GEN + 'the shelves wall: the left shelf and its rose box, the bookshelf, the tea '
+    write_scene('36_shelves.json', 'The shelves wall: the left shelf and its rose box, the bookshelf, the tea '
                 'shelf, the face art.', shelves.views(), shelves.clips())
-    write_scene('38_overlays.json', GEN + 'over the views: the serving of a table, the recipe and tea close-ups.',
+    write_scene('38_overlays.json', 'Over the views: the serving of a table, the recipe and tea close-ups.',
                 [tables.table_anim(), *docs.closeups()], tables.clips())
-    write_scene('39_rooms_to_build.json', GEN + 'rooms of later areas that the moves here already name.',
+    write_scene('39_rooms_to_build.json', 'Rooms of later areas that the moves here already name.',
                 rooms_to_build())
-    write_scene('62_documents.json', GEN + 'documents of the café hall, closed with the item close-ups.',
+    write_scene('62_documents.json', 'Documents of the café hall, closed with the item close-ups.',
                 docs.documents())
     story.write_panel()
     print('%d pictures written' % len(WRITTEN))

@@ -1,6 +1,5 @@
 """The opening story: its second and third pictures, the light that circles
 in the palm, and the panel with its three captions."""
-import json
 
 from base import *  # noqa: F401,F403
 import tables
@@ -131,7 +130,7 @@ def write_panel():
     picture('open3', S, S, open3, 'the opening story, 3: a light in your palm, the tables waiting', 'story')
     picture('palmcircle', 240, 240, palmcircle, 'the circle of light that turns in the palm', 'story')
     doc = {
-        'note': 'Written by tools/art/rooms/make_rooms.py: the opening story, a panel over the game at the first '
+        'note': 'The opening story, a panel over the game at the first '
                 'start. Each picture brings its own caption, which fades in; the later ones cover the earlier.',
         'clips': {'palmcircle': {'length': 2, 'tracks': [
             {'path': 'circle', 'prop': 'shown', 'keys': [[0, True]]},
@@ -159,6 +158,4 @@ def write_panel():
                  'image': {'picture': 'ui/next'}, 'button': {'op': 'PushopenBtn2'}},
             ]}],
     }
-    with open(os.path.join(SCENE, '90_opening.json'), 'w', encoding='utf-8') as fh:
-        json.dump(doc, fh, indent=1, ensure_ascii=False)
-        fh.write('\n')
+    datafile.write_scene('KALDERUNE', '90_opening.json', doc, GENERATOR)

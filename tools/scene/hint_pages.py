@@ -1,0 +1,147 @@
+"""The hint book's pages, one entry a page, from a gentle nudge to the answer.
+
+Each page has its title (English, Japanese) and its steps, one (English,
+Japanese) pair a paragraph; a page whose steps are not written yet shows a
+line saying its hints are on their way. Add a page's steps here and run
+tools/scene/make_core_panels.py, which writes 81_hint_pages.json.
+"""
+
+PAGES = {
+    1: {
+        "title": ("The cupcake and the plate",
+                  "カップケーキとお皿"),
+        "steps": [
+            ("Have you read the letter on the cork board by the door? It speaks of something sweet.",
+             "入口そばのコルクボードの手紙は読みましたか? 甘いものがあるそうです。"),
+            ("Tap the cupcake on the little table by the entrance: two bites eat it up.",
+             "入口の小さなテーブルのカップケーキをタップ。二口で食べきれます。"),
+            ("The plate under it shows four roses: pink, red, blue, green.",
+             "下のお皿に四つのバラ：ピンク、赤、青、緑。"),
+        ],
+    },
+    2: {
+        "title": ("The rose lock and the knife",
+                  "バラの錠と包丁"),
+        "steps": [
+            ("The box on the left shelf of the shelves wall has four rose dials.",
+             "棚の壁の左の棚、箱にバラのダイヤルが四つ。"),
+            ("Its answer is on the cupcake's plate, left to right; each tap turns a dial to the next colour.",
+             "答えはカップケーキのお皿に左から順に。タップで次の色に変わります。"),
+            ("Set pink, red, blue, green, lift the lid and take the knife.",
+             "ピンク、赤、青、緑にして、ふたを開け、包丁を取りましょう。"),
+        ],
+    },
+    3: {
+        "title": ("The fruit poster",
+                  "フルーツのポスター"),
+        "steps": [
+            ("The juicer on the counter has four fruit buttons. In which order?",
+             "カウンターのジューサーに四つのフルーツボタン。押す順番は?"),
+            ("The poster on the yellow wall: eight fruits marching in a row.",
+             "黄色い壁のポスターで、八つのフルーツが行進しています。"),
+            ("Orange, lemon, grape, orange, pink, grape, orange, pink: the cabinet under the counter opens.",
+             "オレンジ、レモン、ぶどう、オレンジ、ピンク、ぶどう、オレンジ、ピンクで、カウンター下の戸棚が開きます。"),
+        ],
+    },
+    4: {
+        "title": ("The pound cake and the lake",
+                  "パウンドケーキと湖"),
+        "steps": [
+            ("Select the knife and tap the pound cake: inside lies a lake.",
+             "包丁を選んでパウンドケーキをタップ。中には湖が。"),
+            ("The moon on the water is round and white, like mozzarella. The ladle is in the punch bowl on the counter.",
+             "水面の月はモッツァレラのように白くて丸い。おたまはカウンターのポンチの中です。"),
+            ("Select the ladle and tap the moon. Look up, too: the basil set lies on the hill.",
+             "おたまを選んで月をタップ。上も見て：丘にバジルセットがあります。"),
+        ],
+    },
+    5: {
+        "title": ("The napkin and the face",
+                  "ナプキンと顔"),
+        "steps": [
+            ("Double-tap the basil set and tap its card: basil and a napkin.",
+             "バジルセットをダブルタップし、カードをタップ：バジルとナプキン。"),
+            ("The napkin shows nine faces, each with one part marked; the face art has buttons for eyes, nose, mouth, ears.",
+             "ナプキンには九つの顔。顔の絵には目・鼻・口・耳のボタン。"),
+            ("Mouth, nose, eyes, ears, nose, mouth, nose, eyes, ears. Take the tomato from its cheek.",
+             "口、鼻、目、耳、鼻、口、鼻、目、耳。頬のトマトを取りましょう。"),
+        ],
+    },
+    6: {
+        "title": ("The caprese",
+                  "カプレーゼ"),
+        "steps": [
+            ("The order on table 1 and the recipe on the bookshelf: sliced tomato, sliced mozzarella, basil.",
+             "1番テーブルの注文と本棚のレシピ：トマトとモッツァレラのスライス、バジル。"),
+            ("Open the tomato's close-up (double-tap it), select the knife, tap the card; the same for the mozzarella.",
+             "トマトをダブルタップし、包丁を選んでカードをタップ。モッツァレラも同じ。"),
+            ("At table 1, select one ingredient and tap the plate, three times.",
+             "1番テーブルで材料をひとつ選び、お皿をタップ。三回で完成です。"),
+        ],
+    },
+    7: {
+        "title": ("The pillows, the box and the cord",
+                  "クッションと箱とコード"),
+        "steps": [],
+    },
+    8: {
+        "title": ("The pink light and the kitchen lock",
+                  "ピンクの灯りとキッチンの錠"),
+        "steps": [],
+    },
+    9: {
+        "title": ("The teas, the tea lock and the ring",
+                  "紅茶と紅茶の錠と指輪"),
+        "steps": [],
+    },
+    10: {
+        "title": ("The nails, the TV and the weather key",
+                  "釘とテレビと天気の鍵"),
+        "steps": [],
+    },
+    11: {
+        "title": ("The weather doors",
+                  "天気の扉"),
+        "steps": [],
+    },
+    12: {
+        "title": ("The bag lock and the memo",
+                  "バッグの錠とメモ"),
+        "steps": [],
+    },
+    13: {
+        "title": ("The decor lock and the eye mask",
+                  "飾りの錠とアイマスク"),
+        "steps": [],
+    },
+    14: {
+        "title": ("The teeth and the padlock",
+                  "歯と南京錠"),
+        "steps": [],
+    },
+    15: {
+        "title": ("The handle, the cutter and the ravioli",
+                  "持ち手とカッターとラビオリ"),
+        "steps": [],
+    },
+    16: {
+        "title": ("The alfredo ravioli",
+                  "アルフレードのラビオリ"),
+        "steps": [],
+    },
+    17: {
+        "title": ("The cable, the switches, the book and the green memo",
+                  "ケーブルとスイッチと本と緑のメモ"),
+        "steps": [],
+    },
+    18: {
+        "title": ("The washroom: tip, knocks, cloth and mirror",
+                  "洗面所:メモ、ノック、布、鏡"),
+        "steps": [],
+    },
+    19: {
+        "title": ("The window room, the drink, the telephone and the stairs",
+                  "窓の部屋、飲み物、電話、階段"),
+        "steps": [],
+    },
+}
