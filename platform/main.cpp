@@ -1,5 +1,7 @@
 // cafe-escape: the game in a window, a play script headless, or a check of
-// the scene data.
+// the scene data. Built with CAFE_HEADLESS_ONLY (the WebAssembly build that
+// runs under node) it plays scripts and checks, without the window or
+// screenshots.
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -10,14 +12,16 @@
 #include "engine/settings.h"
 #include "game/flow/settings_keys.h"
 #include "game/register.h"
+#include "platform/common/settings.h"
+#include "platform/headless/script_driver.h"
+#ifndef CAFE_HEADLESS_ONLY
 #include "platform/common/app_log.h"
 #include "platform/common/desktop_device.h"
 #include "platform/common/posix_storage.h"
-#include "platform/common/settings.h"
-#include "platform/headless/script_driver.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window.h"
+#endif
 
 #ifndef CAFE_DATA_DIR
 #define CAFE_DATA_DIR "data"
@@ -162,6 +166,17 @@ int main(int argc, char** argv) {
       return 2;
     }
     script.dataDir = dataDir;
+#ifdef CAFE_HEADLESS_ONLY
+    if (!script.screenshot.empty()) {
+      std::cerr << "--screenshot needs the desktop build, which draws\n";
+      return 2;
+    }
+    return platform::runScript(script, assets, registry, nullptr);
+  }
+  std::cerr << "this build plays scripts (--headless --script FILE) and checks the data; the window is in "
+               "the desktop build\n";
+  return 2;
+#else
     const std::filesystem::path root = assets.root;
     platform::ShotFunction shot = [root](const engine::Scene& scene, const std::filesystem::path& file,
                                          std::string& error) {
@@ -202,4 +217,5 @@ int main(int argc, char** argv) {
   opts.device = &device;
   opts.title = "cafe-escape";
   return platform::runWindow(app, opts);
+#endif
 }

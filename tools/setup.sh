@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev fonts-noto-cjk xdg-utils libmp3lame-dev
   libgtest-dev libbenchmark-dev
   python3 librsvg2-bin
+  emscripten node-acorn nodejs fonttools chromium
 )
 
 missing=()
