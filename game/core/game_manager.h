@@ -103,6 +103,22 @@ public:
   void Pushsetfood2();
   void Pushsetfood3();
 
+  // The first wall room and the kitchen (game/areas/).
+  void Pushweatherdoor();
+  void movePillow(int pillow); // Pushpillow2, Pushpillow3 pass 2, 3
+  void Pushsetcord();
+  void PushtoWallroom3(); // the game's way out, to the ending
+  void Pushkitchenknob();
+  void addTears(int row);   // the tears into the glass on its close-up
+  void setGlass(int place); // Pushsetglass1, Pushsetglass2 pass 1, 2
+  void Pushsoda1();
+  void Pushsunset1();
+  void Pushalfredo1();
+  void Pushsetalfredo();
+  void Pushsetdish();
+  void Pushdish1();
+  void Pushsaucedish1();
+
   // The telephone's keypad: each key passes its digit.
   void AddDigit(const std::string& digit);
   void clearTyped();

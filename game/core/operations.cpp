@@ -21,6 +21,10 @@ std::vector<engine::Operation> allOperations() {
   append(ops, hallOperations());
   append(ops, tablesCounterOperations());
   append(ops, shelvesOperations());
+  append(ops, wallroom1Moves());
+  append(ops, wallroom1Operations());
+  append(ops, kitchenMoves());
+  append(ops, kitchenOperations());
   return ops;
 }
 
@@ -40,6 +44,8 @@ std::vector<std::string> allRequiredNames() {
   append(names, hallNames());
   append(names, tablesCounterNames());
   append(names, shelvesNames());
+  append(names, wallroom1Names());
+  append(names, kitchenNames());
   return names;
 }
 

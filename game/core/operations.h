@@ -26,6 +26,12 @@ std::vector<std::string> tablesCounterNames();
 std::vector<engine::Operation> shelvesOperations();
 std::unordered_map<std::string, engine::Steps> shelvesSequences();
 std::vector<std::string> shelvesNames();
+std::vector<engine::Operation> wallroom1Moves();
+std::vector<engine::Operation> wallroom1Operations();
+std::vector<std::string> wallroom1Names();
+std::vector<engine::Operation> kitchenMoves();
+std::vector<engine::Operation> kitchenOperations();
+std::vector<std::string> kitchenNames();
 
 std::vector<engine::Operation> allOperations();
 std::unordered_map<std::string, engine::Steps> allSequences();

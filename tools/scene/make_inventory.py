@@ -82,7 +82,10 @@ def closeup(name, picture, children=()):
 
 # Close-ups on which a selected item is combined with the shown one: a
 # transparent button over the card, bound to the area's operation.
-COMBINE = {"basilset": "Pushbasilset", "tomato": "Pushtomato", "mozz": "Pushmozz"}
+COMBINE = {"basilset": "Pushbasilset", "tomato": "Pushtomato", "mozz": "Pushmozz",
+           # the kitchen: ravioli onto the dish or the sauce dish, tears into the glass
+           "dish": "Pushdish1", "saucedish": "Pushsaucedish1", "glass": "Pushglass1", "sodaglass": "Pushsodaglass1",
+           "sunsetglass": "Pushsunsetglass1", "sodasunset": "Pushsodasunset1"}
 
 
 def combine_button(name):

@@ -2,6 +2,7 @@
 poster, the counter with its juicer and cake cabinet, the pound cake, the
 lake and the hill above it, the kitchen door and the washroom door."""
 from base import *  # noqa: F401,F403
+import kitchen as dial_kitchen  # tools/art/panels/kitchen.py: the kitchen lock's dial pictures
 import food
 
 # ------------------------------------------------------------------ Room3, the counter wall
@@ -89,6 +90,7 @@ def room3_bg(d):
             col = [ROSE, SKY, MINT][(k + j) % 3]
             d.path('M%s %s L%s %s L%s %s L%s %s Z' % (f(x - 12), f(y - 30), f(x + 12), f(y - 30), f(x + 10), f(y),
                                                       f(x - 10), f(y)), col, ESP, SD)
+    kitchen_far_lamp(d, False)
     d.rect(476, 176, 152, 310, 6, WOODD, ESP, SW)
     d.rect(486, 186, 132, 300, 4, MINT, ESP, SW)
     d.circle(552, 266, 34, NIGHT, ESP, SW)
@@ -102,6 +104,14 @@ def room3_bg(d):
     d.rect(338, 740, 382, 14, 0, WOODD, ESP, SD)
     cabinet_closed(d, *CAB_MINI)
     juicer(d, 470, 400, 130, 74, True)
+
+
+def kitchen_far_lamp(d, lit):
+    """The sign over the kitchen door and the pink lamp beside it, as the counter wall shows them."""
+    if lit:
+        d.rect(472, 112, 162, 62, 14, mix(ROSE, WHITE, 0.55), None)
+    kitchen_sign(d, 480, 120, 146, 46, lit, SD)
+    pink_lamp(d, 660, 70, 0.5, lit, cone=False)
 
 
 def room3():
@@ -118,7 +128,9 @@ def room3():
                     hotspot('toyellow', (8, 150, 186, 480), 'Pushtoyellow'),
                     hotspot('towcdoor', (206, 240, 124, 400), 'Pushtowcdoor'),
                     hotspot('tocounter', (336, 380, 384, 380), 'Pushtocounter'),
-                    hotspot('tokitchendoor', (476, 176, 152, 214), 'Pushtokitchendoor'),
+                    drawn('pinklightmini', (400, 70, 300, 110), lambda d: kitchen_far_lamp(d, True),
+                          'the pink lamp lit and the sign over the kitchen door', shown=False, save=True),
+                    hotspot('tokitchendoor', (476, 110, 152, 280), 'Pushtokitchendoor'),
                     *turns('Room3', 'Pushtoroom2', 'Pushtoroom4'),
                 ])
 
@@ -433,29 +445,136 @@ def plaque(d, cx, cy, w, h):
     d.rect(cx - w / 2 + 6, cy - h / 2 + 6, w - 12, h - 12, 6, None, LATTE, SD)
 
 
+# The kitchen door's view also holds the hall's ceiling-cord spot: a pink lamp
+# without its cord, which lights the sign over the door once the cord is hung.
+KDOOR = (150, 214, 420, 646)           # the door leaf
+KSIGN = (84, 72, 440, 112)             # the sign over the door
+PINK = (640, 56)                       # where the pink lamp hangs from the ceiling
+KITCHEN_CLUE = [7, 4, 17, 14, 6, 14, 5]  # the kitchen lock's pictures, as the lit sign shows them
+
+
+def pink_lamp(d, x, top, s, lit, cone=True):
+    """The pink lamp on its short stem; lit, it throws a cone of light to the left."""
+    if lit and not cone:
+        d.ellipse(x, top + 78 * s, 40 * s, 30 * s, mix(ROSE, WHITE, 0.55), None)
+    if lit and cone:
+        d.path('M%s %s L%s %s L%s %s Z' % (f(x - 20 * s), f(top + 70 * s), f(x - 560 * s), f(top + 40 * s),
+                                          f(x - 520 * s), f(top + 118 * s)), mix(ROSE, WHITE, 0.55), None)
+    d.line(x, top, x, top + 30 * s, ESP, SD)
+    d.path('M%s %s L%s %s L%s %s L%s %s Z' % (f(x - 16 * s), f(top + 30 * s), f(x + 16 * s), f(top + 30 * s),
+                                             f(x + 44 * s), f(top + 74 * s), f(x - 44 * s), f(top + 74 * s)),
+           ROSE, ESP, SW)
+    d.ellipse(x, top + 78 * s, 14 * s, 8 * s, mix(ROSE, WHITE, 0.7) if lit else mix(ROSE, ESP, 0.3), ESP, SD)
+
+
+def kitchen_sign(d, x, y, w, h, lit, line=SW):
+    """The sign over the kitchen door; lit by the pink lamp it shows seven pictures."""
+    d.rect(x, y, w, h, 12, WOOD, ESP, line)
+    inner = (x + 10, y + 10, w - 20, h - 20)
+    d.rect(*inner, 8, mix(ROSE, WHITE, 0.72) if lit else mix(NIGHT, LATTE, 0.35), ESP, max(1, line * 0.7))
+    if not lit:
+        d.path('M%s %s L%s %s' % (f(x + 30), f(y + h - 24), f(x + 80), f(y + 24)), None, mix(NIGHT, WHITE, 0.5),
+               max(1, line))
+        return
+    n = len(KITCHEN_CLUE)
+    cell = (w - 28) / float(n)
+    size = min(cell - 4, h - 24)
+    for k, v in enumerate(KITCHEN_CLUE):
+        cx = x + 14 + cell * (k + 0.5)
+        kitchen_tile(d, v, cx - size / 2, y + h / 2 - size / 2, size)
+
+
+def kitchen_tile(d, v, x, y, size):
+    s = size / 100.0
+    d.raw('<g transform="translate(%s %s) scale(%s)">' % (f(x), f(y), '%.4f' % s))
+    d.out.extend(dial_kitchen.tile(v).out)
+    d.raw('</g>')
+
+
 def kitchendoor_bg(d):
     d.rect(0, 0, VW, VH, 0, WALL, None)
     for x in range(10, VW, 48):
         d.rect(x, 0, 14, 860, 0, WALLD, None)
+    d.rect(0, 0, VW, 56, 0, WOODD, None)
+    d.line(0, 56, VW, 56, ESP, SW)
     floor(d, 860)
-    d.rect(130, 40, 460, 820, 8, WOODD, ESP, SW)
-    d.rect(152, 62, 416, 798, 6, MINT, ESP, SW)
-    d.line(360, 62, 360, 860, ESP, SW)
-    for x in (176, 384):
-        d.rect(x, 420, 160, 380, 8, None, MINTD, SW)
-    for x in (256, 464):
-        d.circle(x, 230, 74, SILVER, ESP, SW)
-        d.circle(x, 230, 60, NIGHT, ESP, SW)
-        d.path('M%s 200 Q%s 190 %s 210' % (f(x - 34), f(x - 20), f(x - 8)), None, mix(NIGHT, WHITE, 0.3), 5)
-    d.rect(160, 840, 400, 20, 0, SILVERD, ESP, SD)
-    plaque(d, 360, 355, 220, 56)
+    x, y, w, h = KDOOR
+    d.rect(x - 22, y - 22, w + 44, h + 22, 8, WOODD, ESP, SW)
+    # the pink lamp has a socket but no cord: it stays dark
+    pink_lamp(d, PINK[0], PINK[1], 1.0, False)
+    d.circle(PINK[0] + 40, PINK[1] + 8, 7, None, ESP, SD)
+
+
+def kitchen_door_shut(d):
+    x, y, w, h = KDOOR
+    d.rect(x, y, w, h, 6, MINT, ESP, SW)
+    d.rect(x + 26, y + 300, w - 52, h - 330, 8, None, MINTD, SW)
+    cx = x + w / 2
+    d.circle(cx, y + 120, 74, SILVER, ESP, SW)
+    d.circle(cx, y + 120, 60, NIGHT, ESP, SW)
+    d.path('M%s %s Q%s %s %s %s' % (f(cx - 34), f(y + 90), f(cx - 20), f(y + 80), f(cx - 8), f(y + 100)), None,
+           mix(NIGHT, WHITE, 0.3), 5)
+    d.rect(x + 10, y + h - 20, w - 20, 20, 0, SILVERD, ESP, SD)
+    plaque(d, cx, y + 245, 220, 56)
+    # the lock plate the padlock hangs from, and the knob's rose
+    d.rect(x + w - 89, y + 290, 40, 50, 6, SILVER, ESP, SD)
+    d.circle(x + w - 70, y + 500, 40, SILVER, ESP, SD)
+
+
+def kitchen_door_open(d):
+    x, y, w, h = KDOOR
+    # the kitchen beyond: mint tiles, a warm light, the sink's taps far away
+    d.rect(x, y, w, h, 4, mix(MINT, WHITE, 0.55), ESP, SW)
+    for yy in range(int(y) + 40, int(y + h - 160), 40):
+        d.line(x, yy, x + w, yy, mix(MINT, WHITE, 0.25), SD)
+    d.rect(x, y + h - 160, w, 160, 0, FLOOR, ESP, SD)
+    d.ellipse(x + w / 2, y + 80, 120, 40, mix(WARM, WHITE, 0.4), None)
+    for k, col in enumerate((SKY, SUNSET, mix(CREAM, GOLD, 0.4))):
+        tx = x + 110 + k * 100
+        d.rect(tx - 20, y + 300, 40, 16, 4, SILVER, ESP, SD)
+        d.rect(tx - 6, y + 316, 12, 30, 3, SILVER, ESP, SD)
+        d.rect(tx - 24, y + 306, 48, 10, 4, col, ESP, SD)
+    d.rect(x + 40, y + 380, w - 80, 110, 4, WOODL, ESP, SW)
+    # the door leaf swung into the kitchen, edge-on at the left
+    d.path(pd([(x, y), (x + 64, y + 30), (x + 64, y + h - 30), (x, y + h)]), MINT, ESP, SW)
 
 
 def kitchendoor():
-    return view('Roomkitchendoor', kitchendoor_bg, 'the kitchen door, close: a mint swing door with portholes', [
-        words('kitchensign', (250, 330, 220, 50), 'KITCHEN', 'キッチン', 30, ESP),
-        back('Roomkitchendoor', 'PushBacktoroom3'),
-    ])
+    x, y, w, h = KDOOR
+    sx, sy, sw_, sh = KSIGN
+    lx, ly = PINK
+    return view('Roomkitchendoor', kitchendoor_bg, 'the kitchen door, close: a mint door with a porthole; over it '
+                'a sign and a dark pink lamp', [
+                    drawn('kitchendoor2', KDOOR, kitchen_door_open, 'the kitchen door, open: the kitchen beyond',
+                          shown=False),
+                    hotspot('tokitchen', (x + 64, y, w - 64, h), 'Pushtokitchen', shown=False),
+                    drawn('kitchendoor1', KDOOR, kitchen_door_shut, 'the kitchen door, shut', children=[
+                        words('kitchensign', (x + w / 2 - 110, y + 220, 220, 50), 'KITCHEN', 'キッチン', 30, ESP),
+                    ]),
+                    Node('kitchenlock', (x + w - 124, y + 300, 110, 138), picture='locks/padlock_closed',
+                         op='Pushkitchenlock', save=True),
+                    drawn('kitchenknob', (x + w - 120, y + 450, 100, 100),
+                          lambda d: (d.circle(x + w - 70, y + 500, 30, GOLD, ESP, SW),
+                                     d.circle(x + w - 78, y + 492, 8, mix(GOLD, WHITE, 0.5), None)),
+                          'the kitchen door knob', op='Pushkitchenknob'),
+                    drawn('ceilingcord', (0, 56, VW, 200),
+                          lambda d: (pink_lamp(d, lx, ly, 1.0, True),
+                                     d.path('M%s %s C%s %s %s %s %s %s' % (f(lx + 40), f(ly + 8), f(lx + 70), f(ly + 60),
+                                                                          f(lx + 50), f(ly + 130), f(lx + 20),
+                                                                          f(ly + 180)), None, ESP, 12),
+                                     d.path('M%s %s C%s %s %s %s %s %s' % (f(lx + 40), f(ly + 8), f(lx + 70), f(ly + 60),
+                                                                          f(lx + 50), f(ly + 130), f(lx + 20),
+                                                                          f(ly + 180)), None, WHITE, 7),
+                                     d.rect(lx + 8, ly + 176, 24, 28, 4, NIGHT, ESP, SD)),
+                          'the cord hung at the ceiling: the pink lamp lit', shown=False, save=True),
+                    drawn('sign2', KSIGN, lambda d: kitchen_sign(d, sx, sy, sw_, sh, False), 'the sign, dark',
+                          save=True),
+                    drawn('sign3', KSIGN, lambda d: kitchen_sign(d, sx, sy, sw_, sh, True),
+                          'the sign lit pink: seven pictures', shown=False, save=True),
+                    hotspot('setcord', (lx - 70, ly, 150, 150), 'Pushsetcord', save=True),
+                    hotspot('takecord', (lx - 40, ly + 60, 120, 170), 'Pushtakecord', shown=False, save=True),
+                    back('Roomkitchendoor', 'PushBacktoroom3'),
+                ])
 
 
 def wcdoor_bg(d):

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the café hall's views, their objects and papers, and writes their
-scene files, so that every object sits where its view's picture expects it.
+"""Draws the café's views, their objects and papers, and writes their scene
+files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
-hand) and data/scenes/KALDERUNE/30_hall.json .. 39_rooms_to_build.json,
+hand) and data/scenes/KALDERUNE/30_hall.json .. 41_kitchen.json,
 62_documents.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
@@ -17,15 +17,18 @@ from base import *  # noqa: E402,F401,F403
 import counter  # noqa: E402
 import docs  # noqa: E402
 import hall  # noqa: E402
+import kitchenroom  # noqa: E402
 import shelves  # noqa: E402
 import story  # noqa: E402
 import tables  # noqa: E402
+import wallroom1  # noqa: E402
+
 
 def rooms_to_build():
     # The moves of these areas already hide the rooms next to them; those
     # rooms come with later areas, which take these names over.
     return [Node(name, None, shown=False, note='a room still to be built: its area replaces this') for name in
-            ('Roomwall1', 'Roomwall2', 'Roomkitchen', 'Roomwc')]
+            ('Roomwall2', 'Roomwc', 'Roomsidekitchen', 'Roomthursday', 'Roombq', 'Roomstair1', 'Roomstair6')]
 
 
 def main():
@@ -39,6 +42,10 @@ def main():
                 'shelf, the face art.', shelves.views(), shelves.clips())
     write_scene('38_overlays.json', 'Over the views: the serving of a table, the recipe and tea close-ups.',
                 [tables.table_anim(), *docs.closeups()], tables.clips())
+    write_scene('40_wallroom1.json', 'The first wall room: the weather door, the couches, the lamp; the '
+                'Thursday note.', [*wallroom1.views(), *wallroom1.overlays()])
+    write_scene('41_kitchen.json', 'The kitchen: the sink and its stations, the cabinet, the teas; the recipe '
+                'notes and the tea close-ups.', kitchenroom.views(), kitchenroom.clips())
     write_scene('39_rooms_to_build.json', 'Rooms of later areas that the moves here already name.',
                 rooms_to_build())
     write_scene('62_documents.json', 'Documents of the café hall, closed with the item close-ups.',

@@ -6,6 +6,8 @@ import food
 COLS = (160, 360, 560)       # the tables and the walls above them
 ARCH_W, ARCH_TOP, ARCH_BASE = 150, 170, 640
 TABLE_Y = 708
+# Through the opened walls: the first wall room, the second (still to come), the way out to the ending.
+WALL_OPS = ('Pushtowallroom1', None, 'PushtoWallroom3')
 
 
 def arch_path(cx, w=ARCH_W, top=ARCH_TOP, base=ARCH_BASE):
@@ -92,7 +94,7 @@ def room2():
         *[drawn('toWallroom%d' % (k + 1), (COLS[k] - ARCH_W / 2 - 10, ARCH_TOP - 16, ARCH_W + 20,
                                            ARCH_BASE - ARCH_TOP + 16),
                 lambda d, k=k: open_wall(d, k), 'wall %d opened: the passage behind it' % (k + 1), shown=False,
-                save=True, note='its button comes with the room behind the wall')
+                save=True, op=WALL_OPS[k], note=None if WALL_OPS[k] else 'its button comes with the room behind the wall')
           for k in range(3)],
         *[hotspot('totable%d' % (k + 1), (COLS[k] - 96, TABLE_Y - 70, 192, 196), 'Pushtotable%d' % (k + 1))
           for k in range(3)],
