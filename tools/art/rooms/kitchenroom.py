@@ -279,9 +279,9 @@ def glass_at(name, x, fn, comment, op=None):
                  lambda d: item(d, fn, x, cy, GLASS_SIZE), comment, shown=False, save=True, op=op)
 
 
-def glass_spot(name, x, op):
+def glass_spot(name, x, op, shown=False):
     cy = COUNTER_Y - GLASS_SIZE / 2 + 8
-    return hotspot(name, (x - GLASS_SIZE / 2, cy - GLASS_SIZE / 2, GLASS_SIZE, GLASS_SIZE), op, shown=False,
+    return hotspot(name, (x - GLASS_SIZE / 2, cy - GLASS_SIZE / 2, GLASS_SIZE, GLASS_SIZE), op, shown=shown,
                    save=True)
 
 
@@ -294,9 +294,9 @@ def dish_at(name, fn, comment):
                  lambda d: item(d, fn, DISH_X, cy, DISH_SIZE), comment, shown=False, save=True)
 
 
-def dish_spot(name, op):
+def dish_spot(name, op, shown=False):
     cy = COUNTER_Y - 40
-    return hotspot(name, (DISH_X - 130, cy - 70, 260, 140), op, shown=False, save=True)
+    return hotspot(name, (DISH_X - 130, cy - 70, 260, 140), op, shown=shown, save=True)
 
 
 def stream(d, x, y0, y1, col, w=14):
@@ -331,7 +331,7 @@ def sink_nodes():
     y0 = TAP_Y - 130
     return [
         # place 1, under the soda tap
-        glass_spot('setglass1', PLACE1_X, 'Pushsetglass1'),
+        glass_spot('setglass1', PLACE1_X, 'Pushsetglass1', shown=True),
         glass_at('sinkglass', PLACE1_X, items.glass_empty, 'an empty glass under the soda tap'),
         glass_at('sinktearsglass', PLACE1_X, items.tearsglass, 'the glass with tears, under the soda tap'),
         glass_at('sinksunsetglass', PLACE1_X, items.sunsetglass, 'the sunset glass, under the soda tap'),
@@ -345,7 +345,7 @@ def sink_nodes():
         glass_spot('getsodasunset', PLACE1_X, 'Pushgetsodasunset'),
         glass_spot('getsunsetwu', PLACE1_X, 'Pushgetsunsetwu'),
         # place 2, under the sunset tap
-        glass_spot('setglass2', PLACE2_X, 'Pushsetglass2'),
+        glass_spot('setglass2', PLACE2_X, 'Pushsetglass2', shown=True),
         glass_at('sinkglass2', PLACE2_X, items.glass_empty, 'an empty glass under the sunset tap'),
         glass_at('sinktearsglass2', PLACE2_X, items.tearsglass, 'the glass with tears, under the sunset tap'),
         glass_at('sinksodaglass2', PLACE2_X, items.sodaglass, 'the soda glass, under the sunset tap'),
@@ -364,7 +364,7 @@ def sink_nodes():
         hotspot('sodatap', (PLACE1_X - 60, TAP_Y - 120, 120, 130), 'Pushsoda1'),
         hotspot('sunsettap', (PLACE2_X - 60, TAP_Y - 120, 120, 130), 'Pushsunset1'),
         # the dish station
-        dish_spot('setdish', 'Pushsetdish'),
+        dish_spot('setdish', 'Pushsetdish', shown=True),
         dish_at('sinkdish', items.dish, 'the plain dish under the third tap'),
         dish_at('sinksauce', items.saucedish, 'alfredo sauce on the dish'),
         dish_at('sinkravidish', items.ravidish, 'the ravioli dish under the third tap'),
