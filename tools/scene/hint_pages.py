@@ -82,17 +82,49 @@ PAGES = {
     7: {
         "title": ("The pillows, the box and the cord",
                   "クッションと箱とコード"),
-        "steps": [],
+        "steps": [
+            ("Behind the first wall stand two couches, a pillow on each. Pillows can be moved.",
+             "最初の壁の奥に、\u200bソファが\u200bふたつ。\u200bクッションは\u200b動かせます。"),
+            ("The striped pillow on the left couch hides a note about Thursday; the dotted one on the right couch "
+             "hides a little box. Take the box.",
+             "左のソファの\u200bしま模様の\u200bクッションの\u200b後ろに\u200b木曜日の\u200bメモ、\u200b"
+             "右の\u200b水玉の\u200bクッションの\u200b下に\u200b小さな箱。\u200b箱を\u200b取りましょう。"),
+            ("Look closer at the floor lamp by the right couch and take its white cord.",
+             "右のソファの\u200bそばの\u200bスタンドを\u200bよく見て、\u200b白い\u200bコードを\u200b取りましょう。"),
+        ],
     },
     8: {
         "title": ("The pink light and the kitchen lock",
                   "ピンクの灯りとキッチンの錠"),
-        "steps": [],
+        "steps": [
+            ("In the café, over the kitchen door, hangs a pink lamp without a cord, next to a dark sign.",
+             "カフェの\u200bキッチンの\u200b扉の上に、\u200bコードの\u200bない\u200bピンクの\u200bランプと\u200b"
+             "暗い\u200b看板が\u200bあります。"),
+            ("Select the lamp's cord and tap the pink lamp: the sign lights up with seven pictures.",
+             "スタンドの\u200bコードを\u200b選んで\u200bピンクの\u200bランプを\u200bタップ。\u200b"
+             "看板に\u200b七つの\u200b絵が\u200b浮かびます。"),
+            ("Tap the padlock and set, left to right: cookie, fork, whisk, strawberry, cake, strawberry, knife "
+             "(the arrows turn each dial both ways). Then turn the knob.",
+             "南京錠を\u200bタップして、\u200b左から\u200bクッキー、\u200bフォーク、\u200b泡立て器、\u200b"
+             "いちご、\u200bケーキ、\u200bいちご、\u200bナイフ\u200b（矢印で\u200bどちらにも\u200b回せます）。\u200b"
+             "それから\u200bノブを\u200b回しましょう。"),
+        ],
     },
     9: {
         "title": ("The teas, the tea lock and the ring",
                   "紅茶と紅茶の錠と指輪"),
-        "steps": [],
+        "steps": [
+            ("In the kitchen, a shelf holds five numbered jars, each labelled with its tea.",
+             "キッチンの\u200b棚に、\u200b番号の\u200bついた\u200b瓶が\u200b五つ。\u200bそれぞれ\u200b"
+             "紅茶の\u200bラベルつきです。"),
+            ("The box from the couch has a lock of five tea dials: double-tap the box to look at it. The jars give "
+             "the dials' order, jar 1 to jar 5.",
+             "ソファの\u200b箱には\u200b紅茶の\u200bダイヤルが\u200b五つ。\u200b箱を\u200bダブルタップして\u200b"
+             "見てみましょう。\u200b瓶の\u200b1番から\u200b5番が\u200bダイヤルの\u200b順番です。"),
+            ("Matcha latte, peach, peach, passion fruit, blueberry: the box opens, and the ring is inside.",
+             "抹茶ラテ、\u200bピーチ、\u200bピーチ、\u200bパッションフルーツ、\u200bブルーベリーで\u200b"
+             "箱が\u200b開き、\u200b中に\u200b指輪が\u200bあります。"),
+        ],
     },
     10: {
         "title": ("The nails, the TV and the weather key",
