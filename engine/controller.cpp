@@ -75,6 +75,14 @@ void Controller::log(const std::string& line) { world->info(line); }
 
 void Registry::add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
 
+void Registry::addMoves(const std::vector<Operation>& moves) {
+  for (const Operation& m : moves) {
+    moves_.insert(m.name);
+    for (const Step& s : m.steps)
+      if (s.kind == StepKind::Show) views_.insert(s.name);
+  }
+}
+
 const Registry::Factory* Registry::find(const std::string& name) const {
   auto it = factories_.find(name);
   return it == factories_.end() ? nullptr : &it->second;

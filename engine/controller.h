@@ -8,6 +8,7 @@
 // runs as a timed sequence on later frames.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -180,8 +181,20 @@ public:
   void add(const std::string& name, Factory factory);
   const Factory* find(const std::string& name) const;
 
+  // What a play-script driver learns from the game instead of guessing from
+  // names: the operations that only walk between views (a script's `reach`
+  // takes them to find a button; the objects they show are the views), and
+  // the objects that are places on the inventory bar (two shown places never
+  // overlap, so a held item is always one tap away).
+  void addMoves(const std::vector<Operation>& moves);
+  bool isMove(const std::string& op) const { return moves_.count(op) != 0; }
+  bool isView(const std::string& name) const { return views_.count(name) != 0; }
+  void addPlaces(const std::vector<std::string>& names) { places_.insert(names.begin(), names.end()); }
+  bool isPlace(const std::string& name) const { return places_.count(name) != 0; }
+
 private:
   std::unordered_map<std::string, Factory> factories_;
+  std::set<std::string> moves_, views_, places_;
 };
 
 // Reports every field of `fields` not in `known`.

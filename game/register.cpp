@@ -9,6 +9,7 @@
 #include "game/behaviours/network_manager.h"
 #include "game/behaviours/open_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/operations.h"
 #include "game/flow/end_manager.h"
 #include "game/flow/menu_manager.h"
 #include "game/flow/open_btn.h"
@@ -49,6 +50,9 @@ void registerBehaviours(engine::Registry& registry) {
   registry.add(Spaceship3::kClass, plain<Spaceship3>());
   registry.add(Stayinside::kClass, plain<Stayinside>());
   registry.add(OpenText::kClass, OpenText::factory());
+  // For play scripts: the walks between views and the inventory's places.
+  registry.addMoves(allMoves());
+  registry.addPlaces(inventoryPlaces());
 }
 
 } // namespace game

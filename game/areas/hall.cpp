@@ -39,7 +39,8 @@ void GameManager::cuptinoNormal() {
   cuptinoset = false;
 }
 
-std::vector<Operation> hallOperations() {
+// The walks: every operation that shows a view and hides its neighbours.
+std::vector<Operation> hallMoves() {
   return {
       // The ring Room1, Room2, Room3, Room4: a turn shows its wall and hides
       // both neighbours, so one operation turns either way.
@@ -52,6 +53,11 @@ std::vector<Operation> hallOperations() {
       op("Pushtoroom1table", {show("Room1table"), hide("Room1")}),
       op("PushBacktoroom1", {show("Room1"), hide("Room1table"), hide("Roomletter"), hide("Roomentrance"),
                              call(&GameManager::cuptinoNormal)}),
+  };
+}
+
+std::vector<Operation> hallOperations() {
+  return {
       // The entrance door never opens.
       op("Doorlock", {sound(Locked)}),
       op("Pushletter", {show("letterBig"), sound(Paper)}),

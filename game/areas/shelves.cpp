@@ -161,7 +161,8 @@ void GameManager::Pushsetfood3() {
   if (selected("sunsetwithyou")) run(drinkServed());
 }
 
-std::vector<Operation> shelvesOperations() {
+// The walks: every operation that shows a view and hides its neighbours.
+std::vector<Operation> shelvesMoves() {
   return {
       op("Pushtobookshelf", {show("Roombookshelf"), hide("Room4")}),
       op("Pushtoteashelf", {show("Roomteashelf"), hide("Room4")}),
@@ -169,7 +170,11 @@ std::vector<Operation> shelvesOperations() {
       op("Pushtoleftshelf", {show("Roomleftshelf"), hide("Room4")}),
       op("PushBacktoroom4", {show("Room4"), hide("Roombookshelf"), hide("Roomteashelf"),
                              hide("Roomleftshelf"), hide("Roomfaceart")}),
+  };
+}
 
+std::vector<Operation> shelvesOperations() {
+  return {
       op("Pushcapreserecipe", {show("capreserecipeBig"), sound(Paper)}),
       op("Pushcapreserecipeclose", {hide("capreserecipeBig")}),
       op("Pushpeachpack", {show("peachpackBig"), sound(Soft)}),

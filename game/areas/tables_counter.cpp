@@ -119,7 +119,8 @@ void GameManager::Pushgetmozz() {
   if (selected("ladle")) run(moonScooped());
 }
 
-std::vector<Operation> tablesCounterOperations() {
+// The walks: every operation that shows a view and hides its neighbours.
+std::vector<Operation> tablesCounterMoves() {
   return {
       // The tables wall and its three tables.
       op("Pushtotable1", {show("Roomtable1"), hide("Room2")}),
@@ -138,7 +139,11 @@ std::vector<Operation> tablesCounterOperations() {
       op("Pushtopound", {show("Roompound"), hide("Roomcounter"), hide("Roomlake")}),
       op("Pushpoundcake2", {show("Roomlake"), hide("Roompound"), hide("Roomlakeup")}),
       op("Pushtolakeup", {show("Roomlakeup"), hide("Roomlake")}),
+  };
+}
 
+std::vector<Operation> tablesCounterOperations() {
+  return {
       op("Pushorder1", {show("order1Big"), sound(Paper)}),
       op("Pushorder1close", {hide("order1Big")}),
       op("Pushpunch1", {show("punch2"), show("minipunch2"), show("ladleBig"), show("ladle_item"),

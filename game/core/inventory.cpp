@@ -141,6 +141,12 @@ std::vector<Operation> inventoryOperations() {
   return ops;
 }
 
+std::vector<std::string> inventoryPlaces() {
+  std::vector<std::string> places;
+  for (const char* item : kItems) places.push_back(std::string(item) + "_item");
+  return places;
+}
+
 std::vector<std::string> inventoryNames() {
   std::vector<std::string> names;
   for (const char* item : kItems) {

@@ -11,8 +11,16 @@ template <class T> void append(std::vector<T>& to, std::vector<T> from) {
 
 } // namespace
 
+std::vector<engine::Operation> allMoves() {
+  std::vector<engine::Operation> moves;
+  append(moves, hallMoves());
+  append(moves, tablesCounterMoves());
+  append(moves, shelvesMoves());
+  return moves;
+}
+
 std::vector<engine::Operation> allOperations() {
-  std::vector<engine::Operation> ops;
+  std::vector<engine::Operation> ops = allMoves();
   append(ops, soundOperations());
   append(ops, inventoryOperations());
   append(ops, dialOperations());

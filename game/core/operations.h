@@ -10,19 +10,25 @@
 
 namespace game {
 
-// Each unit contributes its rows and the object names its functions use.
+// Each unit contributes its rows and the object names its functions use; an
+// area keeps its moves (the operations that show a view and hide its
+// neighbours) in a table of their own.
 std::vector<engine::Operation> soundOperations();
 std::vector<engine::Operation> inventoryOperations();
 std::vector<std::string> inventoryNames();
+std::vector<std::string> inventoryPlaces(); // the item slots on the bar
 std::vector<engine::Operation> telephoneOperations();
 std::vector<std::string> telephoneNames();
 std::vector<engine::Operation> hintBookOperations();
 std::vector<std::string> hintBookNames();
 
+std::vector<engine::Operation> hallMoves();
 std::vector<engine::Operation> hallOperations();
 std::vector<std::string> hallNames();
+std::vector<engine::Operation> tablesCounterMoves();
 std::vector<engine::Operation> tablesCounterOperations();
 std::vector<std::string> tablesCounterNames();
+std::vector<engine::Operation> shelvesMoves();
 std::vector<engine::Operation> shelvesOperations();
 std::unordered_map<std::string, engine::Steps> shelvesSequences();
 std::vector<std::string> shelvesNames();
@@ -33,7 +39,8 @@ std::vector<engine::Operation> kitchenMoves();
 std::vector<engine::Operation> kitchenOperations();
 std::vector<std::string> kitchenNames();
 
-std::vector<engine::Operation> allOperations();
+std::vector<engine::Operation> allMoves();      // every area's moves
+std::vector<engine::Operation> allOperations(); // the moves and every other operation
 std::unordered_map<std::string, engine::Steps> allSequences();
 std::vector<std::string> allRequiredNames();
 

@@ -77,16 +77,6 @@ float number(const std::string& s) {
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
-// Moves that `reach` may take: walking between views, never acting on a
-// thing or leaving the scene.
-bool isMove(const std::string& op) {
-  static const std::set<std::string> notMoves = {"Pushtomato", "Pushtoner",  "Pushtoner2",     "Pushtoright",
-                                                 "Pushtoleft", "Pushtolast", "PushtoWallroom3"};
-  if (notMoves.count(op)) return false;
-  if (startsWith(op, "Pushtogb") || startsWith(op, "Pushtohint")) return false;
-  return startsWith(op, "Pushto") || startsWith(op, "PushBackto") || startsWith(op, "Pushbackto");
-}
-
 class Driver {
 public:
   Driver(const ScriptOptions& o, const engine::AssetPaths& assets, const engine::Registry& registry,
@@ -125,7 +115,7 @@ public:
         words = tokenize(line);
         if (words.empty()) continue;
         command(words);
-        if (app_) checkToggleGroups();
+        if (app_) checkPlaces();
       }
       ensureApp();
       if (!opts_.screenshot.empty()) shot(opts_.screenshot);
@@ -343,7 +333,7 @@ private:
       std::vector<std::pair<std::string, ObjId>> moves;
       for (size_t i = 1; i < node.world.scene.objects.size(); ++i) {
         const engine::Object& o = node.world.scene.objects[i];
-        if (!o.button || !isMove(o.button->op)) continue;
+        if (!o.button || !registry_.isMove(o.button->op)) continue;
         const Pressable p = findPressable(node.world, o.button->op, &o.button->arg);
         if (p.button == static_cast<ObjId>(i)) moves.push_back({o.button->op, p.button});
       }
@@ -558,22 +548,19 @@ private:
     }
   }
 
-  // Shown toggles of one group (the inventory's item slots) must never lie on
-  // top of each other: a held item is always one tap away. Checked after
-  // every line of every script.
-  void checkToggleGroups() {
+  // The inventory's places (the game names them) must never lie on top of
+  // each other while shown: a held item is always one tap away. Checked
+  // after every line of every script.
+  void checkPlaces() {
     const engine::World& w = app_->world();
     std::vector<ObjId> shown;
-    for (size_t i = 1; i < w.scene.objects.size(); ++i) {
-      const engine::Object& o = w.scene.objects[i];
-      if (o.toggle && o.toggle->group != kNoObj && w.scene.shownInScene(static_cast<ObjId>(i)))
+    for (size_t i = 1; i < w.scene.objects.size(); ++i)
+      if (registry_.isPlace(w.scene.objects[i].name) && w.scene.shownInScene(static_cast<ObjId>(i)))
         shown.push_back(static_cast<ObjId>(i));
-    }
     for (size_t a = 0; a < shown.size(); ++a)
       for (size_t b = a + 1; b < shown.size(); ++b) {
         const engine::Object& oa = w.scene.at(shown[a]);
         const engine::Object& ob = w.scene.at(shown[b]);
-        if (oa.toggle->group != ob.toggle->group) continue;
         const engine::Vec2 pa = w.scene.world(shown[a]).pos, pb = w.scene.world(shown[b]).pos;
         const float overlapX = (oa.size.x + ob.size.x) / 2 - std::abs(pa.x - pb.x);
         const float overlapY = (oa.size.y + ob.size.y) / 2 - std::abs(pa.y - pb.y);
@@ -588,16 +575,15 @@ private:
     std::cout << "scene " << w.scene.name << "\nviews:";
     for (size_t i = 1; i < w.scene.objects.size(); ++i) {
       const engine::Object& o = w.scene.objects[i];
-      if (startsWith(o.name, "Room") && w.scene.shownInScene(static_cast<ObjId>(i)))
-        std::cout << ' ' << o.name;
+      if (registry_.isView(o.name) && w.scene.shownInScene(static_cast<ObjId>(i))) std::cout << ' ' << o.name;
     }
-    std::cout << "\nitems:";
+    std::cout << "\nitems:"; // the held items, * for the selected one
     for (size_t i = 1; i < w.scene.objects.size(); ++i) {
       const engine::Object& o = w.scene.objects[i];
-      const std::string& n = o.name;
-      if (n.size() > 5 && n.compare(n.size() - 5, 5, "_item") == 0 &&
-          w.scene.shownInScene(static_cast<ObjId>(i)))
-        std::cout << ' ' << n << (o.toggle && o.toggle->isOn ? "*" : "");
+      if (!registry_.isPlace(o.name) || !w.scene.shownInScene(static_cast<ObjId>(i))) continue;
+      bool selected = o.toggle && o.toggle->isOn;
+      for (ObjId c : o.children) selected = selected || (w.scene.at(c).toggle && w.scene.at(c).toggle->isOn);
+      std::cout << ' ' << o.name << (selected ? "*" : "");
     }
     std::cout << "\nkeys:";
     for (const auto& [k, v] : w.keys) std::cout << ' ' << k;
