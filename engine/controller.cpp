@@ -78,8 +78,12 @@ void Registry::add(const std::string& name, Factory factory) { factories_[name] 
 void Registry::addMoves(const std::vector<Operation>& moves) {
   for (const Operation& m : moves) {
     moves_.insert(m.name);
+    // A move's first shown object is the view it walks to.
     for (const Step& s : m.steps)
-      if (s.kind == StepKind::Show) views_.insert(s.name);
+      if (s.kind == StepKind::Show) {
+        views_.insert(s.name);
+        break;
+      }
   }
 }
 

@@ -183,7 +183,7 @@ public:
 
   // What a play-script driver learns from the game instead of guessing from
   // names: the operations that only walk between views (a script's `reach`
-  // takes them to find a button; the objects they show are the views), and
+  // takes them to find a button; the object each shows first is a view), and
   // the objects that are places on the inventory bar (two shown places never
   // overlap, so a held item is always one tap away).
   void addMoves(const std::vector<Operation>& moves);

@@ -16,6 +16,8 @@ std::vector<engine::Operation> allMoves() {
   append(moves, hallMoves());
   append(moves, tablesCounterMoves());
   append(moves, shelvesMoves());
+  append(moves, wallroom1Moves());
+  append(moves, kitchenMoves());
   return moves;
 }
 
@@ -29,9 +31,7 @@ std::vector<engine::Operation> allOperations() {
   append(ops, hallOperations());
   append(ops, tablesCounterOperations());
   append(ops, shelvesOperations());
-  append(ops, wallroom1Moves());
   append(ops, wallroom1Operations());
-  append(ops, kitchenMoves());
   append(ops, kitchenOperations());
   return ops;
 }
