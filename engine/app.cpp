@@ -89,6 +89,10 @@ bool App::call(const std::string& op, const std::string& arg) {
 void App::settle() { afterEvent(); }
 
 void App::quit() {
+  // What is running (a clip showing things, a timed sequence) plays on to
+  // its end without being drawn, so the quiet state it leads to is the one
+  // kept; a sequence that never ends leaves the last quiet state written.
+  for (int n = 0; !world_.quiet() && n < kMaxSettleFrames; ++n) frame();
   store_.observe(world_);
   store_.flush();
 }

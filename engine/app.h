@@ -17,6 +17,7 @@ namespace engine {
 class App final : public Host {
 public:
   static constexpr double kFrame = 1.0 / 60.0;
+  static constexpr int kMaxSettleFrames = 10 * 60 * 60;
 
   App(AssetPaths assets, const Registry& registry, Services services, SaveFile& saveFile);
 
@@ -31,8 +32,9 @@ public:
   // After a change made from outside (test set-up): let the save see it.
   void settle();
 
-  // The player closes the app or sends it to the background: the latest
-  // quiet state is written at once.
+  // The player closes the app or sends it to the background: running clips
+  // and timed sequences are played to their end at once (at most ten
+  // minutes of game time, nothing drawn) and that quiet state is written.
   void quit();
   void background();
 

@@ -136,6 +136,9 @@ public:
   virtual std::vector<std::string> requiredNames() const { return {}; }
   // Pictures this controller puts on objects (checked like the scene's own).
   virtual std::vector<std::string> picturesUsed() const { return {}; }
+  // Whether the operation's text argument names a scene to move to (the
+  // check makes sure that scene exists).
+  virtual bool argumentIsScene(const std::string& /*op*/) const { return false; }
   // Further checks of the scene data this controller relies on.
   virtual void validate(const Scene& /*scene*/, std::vector<std::string>& /*problems*/) const {}
 

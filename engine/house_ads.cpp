@@ -58,6 +58,12 @@ HouseAdConfig HouseAdConfig::fromSettings(const Settings& s, std::vector<std::st
   } else {
     problems.push_back("settings: ads.units must map the formats to their unit ids");
   }
+  using Kind = Settings::Kind;
+  for (const char* number : {"ads.loadSeconds", "ads.rewardSeconds", "ads.reward.amount"})
+    s.expect(number, Kind::Number, problems);
+  for (const char* text : {"ads.reward.type", "ads.closePicture"}) s.expect(text, Kind::Text, problems);
+  for (const char* text : {"ads.texts.badge", "ads.texts.rewardIn", "ads.texts.rewardEarned"})
+    s.expect(text, Kind::Localized, problems);
   c.loadSeconds = s.number("ads.loadSeconds", 1);
   c.rewardSeconds = s.number("ads.rewardSeconds", 5);
   if (c.loadSeconds < 0) problems.push_back("settings: ads.loadSeconds must not be negative");
@@ -80,6 +86,14 @@ HouseAdConfig HouseAdConfig::fromSettings(const Settings& s, std::vector<std::st
     const std::string at = "ads.house." + std::to_string(i);
     HouseCreative h;
     const Settings one((*house)[i]);
+    if (!(*house)[i].is_object()) {
+      problems.push_back("settings: " + at + " must be an object");
+      continue;
+    }
+    std::vector<std::string> typeProblems;
+    for (const char* text : {"picture", "bannerPicture", "link"}) one.expect(text, Kind::Text, typeProblems);
+    for (const char* text : {"headline", "line"}) one.expect(text, Kind::Localized, typeProblems);
+    for (std::string& p : typeProblems) problems.push_back("settings: " + at + "." + p.substr(10));
     h.picture = one.text("picture");
     h.bannerPicture = one.text("bannerPicture");
     h.headline = readLocal(one, "headline");

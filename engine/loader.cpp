@@ -1,9 +1,9 @@
 #include "engine/loader.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cfloat>
+#include <cmath>
 #include <set>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -34,16 +34,20 @@ bool checkFields(const json& j, std::initializer_list<const char*> known, Report
   return ok;
 }
 
+// A number the scene can hold: finite and within the range of a float.
+bool readFloat(const json& j, float& out) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
 bool readNumbers(const json& j, float* out, size_t minCount, size_t maxCount) {
-  if (j.is_number() && minCount <= 1) {
-    out[0] = j.get<float>();
-    return true;
-  }
+  if (j.is_number() && minCount <= 1) return readFloat(j, out[0]);
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    out[i] = j[i].get<float>();
-  }
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!readFloat(j[i], out[i])) return false;
   return true;
 }
 
@@ -69,6 +73,7 @@ template <class T> bool readAs(const json& j, T& out) {
     return false;
   }
 }
+bool readAs(const json& j, float& out) { return readFloat(j, out); }
 
 struct PendingToggle {
   ObjId id;
@@ -88,14 +93,14 @@ public:
 
   void readFile(const std::filesystem::path& path, const std::string& display) {
     Reporter r{display, out_.errors};
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
+    std::string text, problem;
+    if (readRegularFile(path, kSceneFileLimits.maxBytes, text, problem) != FileRead::Ok) {
+      r.add("", "cannot be read: " + (problem.empty() ? std::string("it is gone") : problem));
+      return;
+    }
     json doc;
-    try {
-      doc = json::parse(buf.str());
-    } catch (const json::parse_error& e) {
-      r.add("", std::string("not valid JSON: ") + e.what());
+    if (!parseJsonText(text, kSceneFileLimits, doc, problem)) {
+      r.add("", problem);
       return;
     }
     if (!checkFields(doc, {"generated", "hand", "objects", "clips", "parent", "note"}, r, "")) return;
@@ -153,7 +158,7 @@ public:
     }
     checkOperations();
     checkRequiredNames();
-    checkSavedPaths();
+    checkPaths();
   }
 
 private:
@@ -163,7 +168,7 @@ private:
   std::vector<PendingToggle> toggles_;
   std::vector<PendingClipUse> clipUses_;
   struct ButtonUse {
-    std::string op, file, where;
+    std::string op, arg, file, where;
   };
   std::vector<ButtonUse> buttonOps_;
   std::vector<std::string> controllerFiles_;
@@ -220,7 +225,10 @@ private:
         r.add(twhere, "a key must be [time, value]");
         continue;
       }
-      k.t = kj[0].get<float>();
+      if (!readFloat(kj[0], k.t)) {
+        r.add(twhere, "a key's time must be a number of seconds");
+        continue;
+      }
       const json& v = kj[1];
       bool ok = true;
       switch (tr.prop) {
@@ -256,16 +264,9 @@ private:
   }
 
   bool checkPicture(const std::string& picture, Reporter& r, const std::string& where) {
-    if (picture.empty()) return true;
-    if (picture.find("..") != std::string::npos || picture.front() == '/') {
-      r.add(where, "picture \"" + picture + "\" must be a name under data/art");
-      return false;
-    }
-    if (!std::filesystem::exists(assets_.picture(picture))) {
-      r.add(where, "missing picture \"" + picture + "\" (data/art/" + picture + ".svg)");
-      return false;
-    }
-    return true;
+    const std::string problem = pictureProblem(assets_, picture);
+    if (!problem.empty()) r.add(where, problem);
+    return problem.empty();
   }
 
   void readObject(const json& j, ObjId parent, Reporter& r) {
@@ -294,8 +295,9 @@ private:
     if (j.contains("pos") && !readNumbers(j["pos"], &o.pos.x, 2, 3))
       r.add(where, "\"pos\" must be [x, y] or [x, y, z]");
     if (j.contains("scale")) {
-      if (j["scale"].is_number())
-        o.scale = {j["scale"].get<float>(), j["scale"].get<float>(), 1};
+      float uniform = 1;
+      if (j["scale"].is_number() && readFloat(j["scale"], uniform))
+        o.scale = {uniform, uniform, 1};
       else if (!readNumbers(j["scale"], &o.scale.x, 2, 3))
         r.add(where, "\"scale\" must be a number or [x, y(, z)]");
     }
@@ -343,11 +345,11 @@ private:
       const json& bj = j["button"];
       if (checkFields(bj, {"op", "arg", "double", "interactable"}, r, where + " button")) {
         Button b;
+        if (bj.contains("arg") && !readAs(bj["arg"], b.arg)) r.add(where, "button \"arg\" must be a text");
         if (!bj.contains("op") || !readAs(bj["op"], b.op) || b.op.empty())
           r.add(where, "a button needs the \"op\" it is bound to");
         else
-          buttonOps_.push_back({b.op, r.file, where});
-        if (bj.contains("arg") && !readAs(bj["arg"], b.arg)) r.add(where, "button \"arg\" must be a text");
+          buttonOps_.push_back({b.op, b.arg, r.file, where});
         if (bj.contains("interactable") && !readAs(bj["interactable"], b.interactable))
           r.add(where, "button \"interactable\" must be true or false");
         if (bj.contains("double")) {
@@ -356,7 +358,7 @@ private:
             if (!dj.contains("op") || !readAs(dj["op"], b.doubleOp) || b.doubleOp.empty())
               r.add(where, "a double tap needs its \"op\"");
             else
-              buttonOps_.push_back({b.doubleOp, r.file, where});
+              buttonOps_.push_back({b.doubleOp, b.arg, r.file, where});
             if (dj.contains("time") && !readAs(dj["time"], b.doubleInterval))
               r.add(where, "double tap \"time\" must be a number");
           }
@@ -431,9 +433,13 @@ private:
             if (sj.contains("mute") && !readAs(sj["mute"], src.mute))
               r.add(where, "sound \"mute\" must be true or false");
           }
-          if (!src.clip.empty() &&
-              (src.clip.find("..") != std::string::npos || !std::filesystem::exists(assets_.sound(src.clip))))
-            r.add(where, "missing sound \"" + src.clip + "\" (data/sounds/" + src.clip + ".mp3)");
+          if (!src.clip.empty()) {
+            std::error_code ec;
+            if (!isAssetName(src.clip, AssetKind::Sound))
+              r.add(where, "sound \"" + src.clip + "\" must be a plain name of a file in data/sounds");
+            else if (!std::filesystem::is_regular_file(assets_.sound(src.clip), ec))
+              r.add(where, "missing sound \"" + src.clip + "\" (data/sounds/" + src.clip + ".mp3)");
+          }
           o.sounds.push_back(src);
         }
     }
@@ -484,11 +490,21 @@ private:
   }
 
   void checkOperations() {
-    for (const ButtonUse& b : buttonOps_)
-      if (out_.world.controllerFor(b.op) < 0) {
-        Reporter r{b.file, out_.errors};
+    for (const ButtonUse& b : buttonOps_) {
+      Reporter r{b.file, out_.errors};
+      const int c = out_.world.controllerFor(b.op);
+      if (c < 0) {
         r.add(b.where, "button bound to \"" + b.op + "\", which no controller of the scene offers");
+        continue;
       }
+      if (!out_.world.controllers[static_cast<size_t>(c)]->argumentIsScene(b.op)) continue;
+      std::error_code ec;
+      if (!isAssetName(b.arg, AssetKind::Scene))
+        r.add(b.where, "\"" + b.op + "\" needs the name of a scene as its \"arg\", not \"" + b.arg + "\"");
+      else if (!std::filesystem::is_directory(assets_.scene(b.arg), ec))
+        r.add(b.where, "\"" + b.op + "\" leads to the scene \"" + b.arg +
+                           "\", which does not exist (data/scenes/" + b.arg + ")");
+    }
   }
 
   void checkRequiredNames() {
@@ -502,8 +518,8 @@ private:
       names.erase(std::unique(names.begin(), names.end()), names.end());
       std::vector<std::string> problems;
       for (const std::string& picture : c.picturesUsed())
-        if (!picture.empty() && !std::filesystem::exists(assets_.picture(picture)))
-          problems.push_back("missing picture \"" + picture + "\" (data/art/" + picture + ".svg)");
+        if (std::string problem = pictureProblem(assets_, picture); !problem.empty())
+          problems.push_back(std::move(problem));
       c.validate(scene, problems);
       for (const std::string& p : problems) r.add(scene.path(c.self), std::string(c.className()) + ": " + p);
       for (const std::string& n : names) {
@@ -517,15 +533,17 @@ private:
     }
   }
 
-  void checkSavedPaths() {
+  // A path names one object: code, clips and the save find objects by it.
+  void checkPaths() {
     const Scene& scene = out_.world.scene;
     std::set<std::string> seen;
     for (size_t i = 1; i < scene.objects.size(); ++i) {
-      if (!scene.objects[i].saved) continue;
       const std::string p = scene.path(static_cast<ObjId>(i));
       if (!seen.insert(p).second) {
         Reporter r{scene.objects[i].file, out_.errors};
-        r.add(p, "two saved objects share this path, so the save cannot tell them apart");
+        r.add(p, scene.objects[i].saved
+                     ? "two saved objects share this path, so the save cannot tell them apart"
+                     : "two objects share this path");
       }
     }
   }
@@ -564,11 +582,53 @@ bool parseColor(const nlohmann::json& j, Color& out) {
   return true;
 }
 
+bool isAssetName(const std::string& name, AssetKind kind) {
+  if (name.empty() || name.size() > 128) return false;
+  size_t partStart = 0;
+  for (size_t i = 0; i <= name.size(); ++i) {
+    const char c = i < name.size() ? name[i] : '/';
+    if (c == '/') {
+      if (kind != AssetKind::Picture && i < name.size()) return false;
+      if (i == partStart) return false; // empty part: leading, trailing or doubled "/"
+      partStart = i + 1;
+      continue;
+    }
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (letter || c == '_' || c == '-') continue;
+    if (c == '.' && i > partStart && kind != AssetKind::Scene) continue; // never "." or ".." or ".hidden"
+    return false;
+  }
+  return true;
+}
+
+std::filesystem::path AssetPaths::scene(const std::string& name) const {
+  return isAssetName(name, AssetKind::Scene) ? scenes() / name : std::filesystem::path();
+}
+std::filesystem::path AssetPaths::picture(const std::string& name) const {
+  return isAssetName(name, AssetKind::Picture) ? root / "art" / (name + ".svg") : std::filesystem::path();
+}
+std::filesystem::path AssetPaths::sound(const std::string& name) const {
+  return isAssetName(name, AssetKind::Sound) ? root / "sounds" / (name + ".mp3") : std::filesystem::path();
+}
+
+std::string pictureProblem(const AssetPaths& assets, const std::string& picture) {
+  if (picture.empty()) return {};
+  if (!isAssetName(picture, AssetKind::Picture))
+    return "picture \"" + picture.substr(0, 200) + (picture.size() > 200 ? "..." : "") +
+           "\" must be a plain name under data/art";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(assets.picture(picture), ec))
+    return "missing picture \"" + picture + "\" (data/art/" + picture + ".svg)";
+  return {};
+}
+
 std::vector<std::string> sceneNames(const AssetPaths& assets) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(assets.scenes(), ec))
-    if (e.is_directory()) names.push_back(e.path().filename().string());
+  for (std::filesystem::directory_iterator it(assets.scenes(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_directory(typeError)) names.push_back(it->path().filename().string());
+  }
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -576,11 +636,17 @@ std::vector<std::string> sceneNames(const AssetPaths& assets) {
 LoadResult loadScene(const std::string& sceneName, const AssetPaths& assets, const Registry& registry) {
   LoadResult out;
   out.world.scene.name = sceneName;
-  const std::filesystem::path folder = assets.scenes() / sceneName;
+  if (!isAssetName(sceneName, AssetKind::Scene)) {
+    out.errors.push_back("\"" + sceneName.substr(0, 200) + "\" is not a scene name");
+    return out;
+  }
+  const std::filesystem::path folder = assets.scene(sceneName);
+  // Every entry named *.json is a scene file; one that cannot be read as a
+  // file (a FIFO, a folder, a symlink loop) is a problem, never skipped.
   std::vector<std::filesystem::path> files;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".json") files.push_back(it->path());
   if (ec || files.empty()) {
     out.errors.push_back("data/scenes/" + sceneName + ": no scene files (expected data/scenes/" + sceneName +
                          "/*.json)");

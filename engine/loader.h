@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/controller.h"
+#include "engine/json_text.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -18,12 +19,28 @@ struct LoadResult {
   bool ok() const { return errors.empty(); }
 };
 
+// Names that come from the data stay inside their folder: letters, digits,
+// "_", "-" and "." (not first), at most 128 characters; a picture may name
+// sub-folders of data/art with "/" ("items/knife"). Never "..", an absolute
+// path or an empty part.
+enum class AssetKind { Scene, Picture, Sound };
+bool isAssetName(const std::string& name, AssetKind kind);
+
 struct AssetPaths {
   std::filesystem::path root; // the data folder: scenes/, art/, sounds/
   std::filesystem::path scenes() const { return root / "scenes"; }
-  std::filesystem::path picture(const std::string& name) const { return root / "art" / (name + ".svg"); }
-  std::filesystem::path sound(const std::string& name) const { return root / "sounds" / (name + ".mp3"); }
+  // The file of a name; an empty path for a name that is not a plain asset
+  // name, so nothing outside the data folder is ever read.
+  std::filesystem::path scene(const std::string& name) const;
+  std::filesystem::path picture(const std::string& name) const;
+  std::filesystem::path sound(const std::string& name) const;
 };
+
+// What is wrong with a picture name ("" when it is a plain name of a file in data/art).
+std::string pictureProblem(const AssetPaths& assets, const std::string& picture);
+
+// Bounds of a scene file: far beyond what any scene needs.
+inline constexpr JsonLimits kSceneFileLimits{4u << 20, 64, 20000};
 
 LoadResult loadScene(const std::string& sceneName, const AssetPaths& assets, const Registry& registry);
 

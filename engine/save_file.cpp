@@ -1,5 +1,9 @@
 #include "engine/save_file.h"
 
+#include "engine/json_text.h"
+
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <set>
@@ -12,6 +16,11 @@
 namespace engine {
 
 namespace {
+
+// A save is keys and a few hundred object records, five levels deep: these
+// bounds leave room to spare and refuse (as damaged) what the game never
+// writes, before it costs the stack or a write that grows without end.
+constexpr JsonLimits kSaveLimits{4u << 20, 8, 100000};
 
 // What one stored file turned out to be.
 struct ReadResult {
@@ -38,8 +47,12 @@ SavedObject parseObject(const nlohmann::json& record) {
   const auto shown = record.find("shown");
   if (shown != record.end() && shown->is_boolean()) object.shown = shown->get<bool>();
   const auto pos = record.find("pos");
-  if (pos != record.end() && pos->is_array() && pos->size() == 3 && (*pos)[0].is_number() &&
-      (*pos)[1].is_number() && (*pos)[2].is_number())
+  // A coordinate a float cannot hold is as good as absent.
+  const auto coordinate = [](const nlohmann::json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX;
+  };
+  if (pos != record.end() && pos->is_array() && pos->size() == 3 && coordinate((*pos)[0]) &&
+      coordinate((*pos)[1]) && coordinate((*pos)[2]))
     object.pos = Vec3{(*pos)[0].get<float>(), (*pos)[1].get<float>(), (*pos)[2].get<float>()};
   return object;
 }
@@ -47,12 +60,8 @@ SavedObject parseObject(const nlohmann::json& record) {
 ReadResult parseSave(const std::string& text, const std::string& format) {
   if (text.empty()) return damaged("empty file");
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    if (e.byte >= text.size()) return damaged("not valid JSON, it ends early");
-    return damaged("not valid JSON at byte " + std::to_string(e.byte));
-  }
+  std::string problem;
+  if (!parseJsonText(text, kSaveLimits, doc, problem)) return damaged(problem);
   if (!doc.is_object()) return damaged("not a JSON object");
   const auto formatField = doc.find("format");
   if (formatField == doc.end() || !formatField->is_string() || formatField->get<std::string>() != format)
@@ -241,6 +250,11 @@ bool SaveFile::write(const SaveData& data) {
       text = serialize(data, format_);
     } catch (const nlohmann::json::exception& e) {
       log_.error("save: not saving " + name_ + "; the game cannot be written as JSON (" + e.what() + ")");
+      return false;
+    }
+    // Never write what the next start would refuse to read.
+    if (std::string problem; !withinLimits(text, kSaveLimits, problem)) {
+      log_.error("save: not saving " + name_ + "; the game's state is " + problem);
       return false;
     }
 

@@ -1,30 +1,30 @@
 #include "engine/settings.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/json_text.h"
 
 namespace engine {
 
+namespace {
+constexpr JsonLimits kSettingsLimits{1u << 20, 32, 10000};
+} // namespace
+
 bool Settings::load(const std::filesystem::path& file, Settings& out, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot be read";
+  std::string text, problem;
+  if (readRegularFile(file, kSettingsLimits.maxBytes, text, problem) != FileRead::Ok) {
+    error = file.string() + ": cannot be read" + (problem.empty() ? "" : ": " + problem);
     return false;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  try {
-    nlohmann::json data = nlohmann::json::parse(buf.str());
-    if (!data.is_object()) {
-      error = file.string() + ": expected a JSON object";
-      return false;
-    }
-    out = Settings(std::move(data));
-    return true;
-  } catch (const nlohmann::json::parse_error& e) {
-    error = file.string() + ": not valid JSON: " + e.what();
+  nlohmann::json data;
+  if (!parseJsonText(text, kSettingsLimits, data, problem)) {
+    error = file.string() + ": " + problem;
     return false;
   }
+  if (!data.is_object()) {
+    error = file.string() + ": expected a JSON object";
+    return false;
+  }
+  out = Settings(std::move(data));
+  return true;
 }
 
 const nlohmann::json* Settings::find(const std::string& path) const {
@@ -51,6 +51,19 @@ std::string Settings::text(const std::string& path) const {
 double Settings::number(const std::string& path, double fallback) const {
   const nlohmann::json* j = find(path);
   return j && j->is_number() ? j->get<double>() : fallback;
+}
+
+void Settings::expect(const std::string& path, Kind kind, std::vector<std::string>& problems) const {
+  const nlohmann::json* j = find(path);
+  if (!j) return;
+  const bool ok = kind == Kind::Text     ? j->is_string()
+                  : kind == Kind::Number ? j->is_number()
+                                         : j->is_string() || j->is_object();
+  if (!ok)
+    problems.push_back("settings: " + path + " must be " +
+                       (kind == Kind::Text     ? "a text"
+                        : kind == Kind::Number ? "a number"
+                                               : "a text or {\"en\": ..., \"ja\": ...}"));
 }
 
 std::string Settings::localized(const std::string& path, Language language) const {

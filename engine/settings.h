@@ -26,6 +26,10 @@ public:
   // The text at `path`, or "" when there is none (or it is not a text).
   std::string text(const std::string& path) const;
   double number(const std::string& path, double fallback) const;
+  // Reports a value at `path` that is there but of the wrong type (the
+  // readers above would silently take their fallback).
+  enum class Kind { Text, Number, Localized };
+  void expect(const std::string& path, Kind kind, std::vector<std::string>& problems) const;
   // The text for the language, from {"en": ..., "ja": ...}; every language
   // other than Japanese reads "en". A plain text serves both.
   std::string localized(const std::string& path, Language language) const;

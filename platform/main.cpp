@@ -61,8 +61,8 @@ int checkSettings(const engine::AssetPaths& assets, bool needed) {
   game::settings::check(settings, problems);
   const engine::HouseAdConfig ads = engine::HouseAdConfig::fromSettings(settings, problems);
   for (const std::string& picture : ads.pictures())
-    if (!std::filesystem::exists(assets.picture(picture)))
-      problems.push_back("settings: missing picture \"" + picture + "\" (data/art/" + picture + ".svg)");
+    if (std::string problem = engine::pictureProblem(assets, picture); !problem.empty())
+      problems.push_back("settings: " + problem);
   for (const std::string& p : problems) std::cout << p << "\n";
   std::cout << "settings.json: "
             << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problem(s)") << "\n";

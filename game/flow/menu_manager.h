@@ -33,6 +33,7 @@ public:
   static constexpr const char* kClass = "SceneLink";
   const char* className() const override { return kClass; }
   const engine::OperationTable& operations() const override;
+  bool argumentIsScene(const std::string& op) const override { return op == "PushsceneBtn"; }
   void PushsceneBtn(const std::string& scene);
 };
 

@@ -68,11 +68,20 @@ float number(const std::string& s) {
   try {
     size_t used = 0;
     const float v = std::stof(s, &used);
-    if (used != s.size()) throw Failure("not a number: " + s);
+    if (used != s.size() || !std::isfinite(v)) throw Failure("not a number: " + s);
     return v;
   } catch (const std::logic_error&) {
     throw Failure("not a number: " + s);
   }
+}
+
+// A count or a length of time a script may ask for: a number from 0 up to
+// `most` (an hour of game time at most), so a typo cannot hang a run.
+float bounded(const std::string& s, float most) {
+  const float v = number(s);
+  if (!(v >= 0 && v <= most))
+    throw Failure(s + " is not between 0 and " + std::to_string(static_cast<int>(most)));
+  return v;
 }
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
@@ -129,6 +138,7 @@ public:
 
 private:
   ScriptOptions opts_;
+  long framesSpent_ = 0;
   engine::AssetPaths assets_;
   const engine::Registry& registry_;
   ShotFunction shot_;
@@ -163,6 +173,7 @@ private:
   }
 
   void launch() {
+    spend(60);
     storage_ = std::make_unique<PosixStorage>(dataDir_);
     saveFile_ = std::make_unique<engine::SaveFile>(*storage_, *log_, game::kSaveFormat);
     engine::Services services;
@@ -209,7 +220,16 @@ private:
   }
 
   void frames(int n) {
+    spend(n);
     for (int i = 0; i < n; ++i) app_->frame();
+  }
+
+  // Game time the script has used; a launch counts as a second.
+  void spend(long frameCount) {
+    framesSpent_ += frameCount;
+    if (opts_.maxSeconds > 0 && static_cast<double>(framesSpent_) > opts_.maxSeconds * 60.0)
+      throw Failure("the script plays longer than " + std::to_string(static_cast<long>(opts_.maxSeconds)) +
+                    " s of game time");
   }
 
   static engine::AdFormat format(const std::string& name) {
@@ -595,8 +615,9 @@ private:
     if (c == "repeat") {
       // repeat N COMMAND ...: the command N times
       need(w, 3, 8, "repeat N COMMAND ...");
-      const int n = static_cast<int>(number(w[1]));
+      const int n = static_cast<int>(bounded(w[1], 100000));
       const std::vector<std::string> rest(w.begin() + 2, w.end());
+      if (rest[0] == "repeat") throw Failure("repeat repeats one command, not another repeat");
       for (int i = 0; i < n; ++i) command(rest);
     } else if (c == "scene") {
       need(w, 2, 2, "scene NAME");
@@ -632,11 +653,11 @@ private:
     } else if (c == "wait") {
       need(w, 2, 2, "wait SECONDS");
       ensureApp();
-      frames(framesFor(number(w[1])));
+      frames(framesFor(bounded(w[1], 3600)));
     } else if (c == "frames") {
       need(w, 2, 2, "frames N");
       ensureApp();
-      frames(static_cast<int>(number(w[1])));
+      frames(static_cast<int>(bounded(w[1], 3600 * 60)));
     } else if (c == "expect") {
       expect(w);
     } else if (c == "set") {
@@ -654,7 +675,7 @@ private:
                                       : engine::HouseAds::Fill::FailShow;
         if (ads_) ads_->setFill(adsFill_);
       } else if (w[1] == "adsdelay") {
-        adsDelay_ = number(w[2]);
+        adsDelay_ = bounded(w[2], 3600);
         if (ads_) ads_->setLoadSeconds(*adsDelay_);
       } else if (w[1] == "tilt") {
         // the accelerometer's x reading, in g
@@ -676,7 +697,10 @@ private:
         // to the end of the countdown, and one frame for the reward to arrive
         if (ads_->showing() != engine::AdFormat::Rewarded)
           throw Failure("no rewarded advert is on the screen");
-        for (int n = 0; ads_->rewardRemaining() > 0 && n < 60 * 120; ++n) app_->frame();
+        for (int n = 0; ads_->rewardRemaining() > 0 && n < 60 * 120; ++n) {
+          spend(1);
+          app_->frame();
+        }
         app_->frame();
       } else if (w[1] == "close") {
         // taps the advert's close button; its event arrives in the next frame
@@ -694,6 +718,9 @@ private:
       app_->quit();
       app_.reset();
       launch();
+    } else if (c == "background") {
+      ensureApp();
+      app_->background();
     } else if (c == "kill") {
       ensureApp();
       app_.reset(); // nothing more is written

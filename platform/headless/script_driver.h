@@ -21,6 +21,7 @@ struct ScriptOptions {
   bool online = true;
   std::filesystem::path screenshot; // the final frame, when set
   bool verbose = false;
+  double maxSeconds = 0; // fails a script that plays longer (game seconds); 0: no limit
 };
 
 // Renders a scene to a PNG file; set by the back-end that can draw.

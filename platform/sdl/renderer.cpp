@@ -1,5 +1,7 @@
 #include "platform/sdl/renderer.h"
 
+#include "engine/loader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -163,7 +165,11 @@ struct SceneRenderer::Impl {
     auto it = sources.find(name);
     if (it != sources.end()) return it->second ? &*it->second : nullptr;
     std::optional<PictureSource>& slot = sources[name];
-    const std::filesystem::path file = root / "art" / (name + ".svg");
+    const std::filesystem::path file = engine::AssetPaths{root}.picture(name);
+    if (file.empty()) {
+      log.error("picture \"" + name.substr(0, 200) + "\": not a plain name under data/art, not read");
+      return nullptr;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
       log.error("picture \"" + name + "\": no file " + file.string());

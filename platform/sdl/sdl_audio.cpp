@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include "engine/loader.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -41,7 +43,12 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
-  const std::filesystem::path file = root_ / "sounds" / (clip + ".mp3");
+  const std::filesystem::path file = engine::AssetPaths{root_}.sound(clip);
+  if (file.empty()) {
+    log_.error("sound \"" + clip.substr(0, 200) + "\": not a plain name in data/sounds, not read");
+    chunks_[clip] = nullptr;
+    return nullptr;
+  }
   Mix_Chunk* c = Mix_LoadWAV(file.string().c_str());
   if (!c) log_.error("sound \"" + clip + "\": cannot load " + file.string() + " (" + Mix_GetError() + ")");
   chunks_[clip] = c;

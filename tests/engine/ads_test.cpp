@@ -1,6 +1,11 @@
 // The house advertising service: when callbacks arrive, what each fill mode
 // and the connection do to loads and shows, the rewarded countdown, banners,
 // the overlay's taps, and callbacks of owners that are gone.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -365,6 +370,59 @@ TEST(SettingsTest, TheGameSettingsReadAndTheirProblems) {
 })json"));
   HouseAdConfig::fromSettings(bad, problems);
   EXPECT_GE(problems.size(), 5u);
+}
+
+// A setting of the wrong type is reported by name, not silently replaced by
+// its default.
+TEST(SettingsTest, SettingsOfTheWrongTypeAreNamed) {
+  const Settings s(nlohmann::json::parse(R"({"ads": {
+    "units": {"interstitial": "i"}, "loadSeconds": "fast", "rewardSeconds": [5],
+    "reward": {"type": 1, "amount": "one"}, "closePicture": {"en": "x"},
+    "texts": {"badge": 7},
+    "house": [{"picture": 3, "bannerPicture": "q", "headline": true, "line": {"en": "l", "ja": "行"}}, "ad"]}})"));
+  std::vector<std::string> problems;
+  HouseAdConfig::fromSettings(s, problems);
+  std::string all;
+  for (const std::string& p : problems) all += p + "\n";
+  for (const char* named :
+       {"settings: ads.loadSeconds must be a number", "settings: ads.rewardSeconds must be a number",
+        "settings: ads.reward.amount must be a number", "settings: ads.reward.type must be a text",
+        "settings: ads.closePicture must be a text", "settings: ads.texts.badge must be a text or",
+        "settings: ads.house.0.picture must be a text", "settings: ads.house.0.headline must be a text or",
+        "settings: ads.house.1 must be an object"})
+    EXPECT_NE(all.find(named), std::string::npos) << named << " in:\n" << all;
+}
+
+// The settings file is read within bounds: a number beyond the range of a
+// double, deep nesting or a FIFO is a clear reason, never an exception or a wait.
+TEST(SettingsTest, DamagedSettingsFilesGiveTheirReason) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("cafe-settings-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const struct {
+    const char* what;
+    std::string text;
+    const char* reason;
+  } cases[] = {
+      {"number beyond double", R"({"ads": {"loadSeconds": 1e400}})", "a number beyond the range"},
+      {"deep", std::string(5000, '[') + std::string(5000, ']'), "nested deeper than"},
+      {"broken", R"({"ads": )", "not valid JSON"},
+      {"not an object", "[1]", "expected a JSON object"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(dir / "settings.json", std::ios::trunc) << c.text;
+    Settings s;
+    std::string error;
+    EXPECT_FALSE(Settings::load(dir / "settings.json", s, error)) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+  std::filesystem::remove(dir / "settings.json");
+  ASSERT_EQ(::mkfifo((dir / "settings.json").c_str(), 0600), 0);
+  Settings s;
+  std::string error;
+  EXPECT_FALSE(Settings::load(dir / "settings.json", s, error));
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -92,14 +92,26 @@ TEST_F(SaveStoreTest, KillDuringATimedStepContinuesFromBeforeIt) {
   EXPECT_TRUE(app->world().isDone("Gotserved"));
 }
 
-TEST_F(SaveStoreTest, QuitWritesTheLatestQuietState) {
-  auto app = launch();
-  app->call("Pushtake");
-  app->call("Pushserve");
-  app->quit(); // halfway through: the last quiet state goes to disk
-  app = launch();
-  EXPECT_TRUE(shown(*app, "cup_item"));
-  EXPECT_FALSE(app->world().isDone("Gotserved"));
+// Closing the app, or sending it to the background, halfway through a timed
+// step plays it to its end first: the player keeps what the step gives.
+TEST_F(SaveStoreTest, QuitAndBackgroundDuringATimedStepSaveWhereItLeads) {
+  for (const bool quitting : {true, false}) {
+    storage.files.clear();
+    auto app = launch();
+    app->call("Pushtake");
+    app->call("Pushserve");
+    for (int i = 0; i < 30; ++i) app->frame();
+    if (quitting)
+      app->quit();
+    else
+      app->background();
+    EXPECT_TRUE(app->world().quiet());
+    app.reset(); // killed right after: only the disk counts
+    app = launch();
+    EXPECT_FALSE(shown(*app, "cup_item")) << (quitting ? "quit" : "background");
+    EXPECT_TRUE(app->world().isDone("Gotserved"));
+    EXPECT_TRUE(shown(*app, "wall"));
+  }
 }
 
 TEST_F(SaveStoreTest, LeavingTheSceneKeepsBothScenesAndTheKeys) {
