@@ -80,7 +80,7 @@ PAGES = {
         ],
     },
     7: {
-        "title": ("The pillows, the box and the cord",
+        "title": ("Pillows, a box and a cord",
                   "クッションと箱とコード"),
         "steps": [
             ("Behind the first wall stand two couches, a pillow on each. Pillows can be moved.",
@@ -94,24 +94,22 @@ PAGES = {
         ],
     },
     8: {
-        "title": ("The pink light and the kitchen lock",
+        "title": ("The pink lamp and the lock",
                   "ピンクの灯りとキッチンの錠"),
         "steps": [
-            ("In the café, over the kitchen door, hangs a pink lamp without a cord, next to a dark sign.",
-             "カフェの\u200bキッチンの\u200b扉の上に、\u200bコードの\u200bない\u200bピンクの\u200bランプと\u200b"
-             "暗い\u200b看板が\u200bあります。"),
+            ("Over the kitchen door hangs a pink lamp without a cord, next to a dark sign.",
+             "キッチンの\u200b扉の上に、\u200bコードの\u200bない\u200bピンクの\u200bランプと\u200b暗い\u200b看板。"),
             ("Select the lamp's cord and tap the pink lamp: the sign lights up with seven pictures.",
              "スタンドの\u200bコードを\u200b選んで\u200bピンクの\u200bランプを\u200bタップ。\u200b"
              "看板に\u200b七つの\u200b絵が\u200b浮かびます。"),
-            ("Tap the padlock and set, left to right: cookie, fork, whisk, strawberry, cake, strawberry, knife "
-             "(the arrows turn each dial both ways). Then turn the knob.",
-             "南京錠を\u200bタップして、\u200b左から\u200bクッキー、\u200bフォーク、\u200b泡立て器、\u200b"
-             "いちご、\u200bケーキ、\u200bいちご、\u200bナイフ\u200b（矢印で\u200bどちらにも\u200b回せます）。\u200b"
-             "それから\u200bノブを\u200b回しましょう。"),
+            ("Tap the padlock and set, left to right: cookie, fork, whisk, strawberry, cake, strawberry, knife. "
+             "Then turn the knob.",
+             "南京錠を\u200bタップして、\u200b左から\u200bクッキー・\u200bフォーク・\u200b泡立て器・\u200b"
+             "いちご・\u200bケーキ・\u200bいちご・\u200bナイフ。\u200bそれから\u200bノブを\u200b回します。"),
         ],
     },
     9: {
-        "title": ("The teas, the tea lock and the ring",
+        "title": ("The teas and the tea lock",
                   "紅茶と紅茶の錠と指輪"),
         "steps": [
             ("In the kitchen, a shelf holds five numbered jars, each labelled with its tea.",

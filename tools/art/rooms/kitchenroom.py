@@ -203,14 +203,18 @@ def soda_picture(d):
 
 
 def pipe_picture(d):
-    d.path('M90 420 L250 420 L250 520 L420 520', None, ESP, 30)
-    d.path('M90 420 L250 420 L250 520 L420 520', None, SILVER, 22)
-    d.circle(420, 470, 46, SUNSET, ESP, SW)
-    for k in range(8):
-        a = math.radians(k * 45)
-        d.line(420 + 56 * math.cos(a), 470 + 56 * math.sin(a), 420 + 70 * math.cos(a), 470 + 70 * math.sin(a),
-               SUNSET, 6)
-    d.rect(350, 470, 140, 60, 0, WHITE, None)
+    # the sun setting over a horizon ...
+    for k in range(5):
+        a = math.radians(180 + 22 + k * 34)
+        d.line(400 + 80 * math.cos(a), 470 + 80 * math.sin(a), 400 + 100 * math.cos(a), 470 + 100 * math.sin(a),
+               SUNSET, 7)
+    d.path('M330 470 A70 70 0 0 1 470 470 Z', SUNSET, ESP, SW)
+    d.line(300, 470, 500, 470, ESP, SW)
+    # ... and the pipe that comes down to the tap, which drips only then
+    d.path('M60 380 L200 380 L200 500', None, ESP, 30)
+    d.path('M60 380 L200 380 L200 500', None, SILVER, 22)
+    tap(d, 200, 560, SUNSETC, 0.8)
+    d.path(drop_d(200, 590, 10), SUNSET, ESP, SD)
 
 
 RECIPES = [
@@ -237,7 +241,7 @@ def recipe_notes():
     for name, close_op, tape, pic_fn, title_en, title_jp, body_en, body_jp in RECIPES:
         pic = picture(name, 520, 640, recipe_note_paper(tape, pic_fn), 'a recipe note of the kitchen', 'docs')
         note = docs.closeup(name, (pic, 520, 640), close_op, [
-            docs.TextNode('title', 440, 60, (0, 240), title_en, title_jp, 38, ESP, 'center'),
+            docs.TextNode('title', 460, 60, (0, 240), title_en, title_jp, 34, ESP, 'center'),
             docs.TextNode('body', 440, 220, (0, 80), body_en, body_jp, 26, ESP, 'left'),
         ], card_pos=(0, 20), close_pos=(230, 340))
         note.pos = [0, 0]
@@ -313,7 +317,7 @@ def tap_anim(name, x, stream_col, drops=False):
                   'the tap pouring', shown=False)]
     if drops:
         kids.append(drawn(name + 'drops', (x - 30, y0, 60, 90),
-                          lambda d: [d.path(drop_d(x + dx, y0 + dy, 0.9), stream_col, ESP, SD)
+                          lambda d: [d.path(drop_d(x + dx, y0 + dy, 8), stream_col, ESP, SD)
                                      for dx, dy in ((-6, 24), (6, 56))],
                           'two dry drops: the tap gives nothing yet', shown=False))
     return Node(name, (x - 40, y0, 80, y1 - y0 + 20), children=kids,
