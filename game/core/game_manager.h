@@ -119,6 +119,11 @@ public:
   void Pushdish1();
   void Pushsaucedish1();
 
+  // The side kitchen and TV, the weather doors.
+  void Pushbox1();         // the tea lock's panel until the lock is open, then the box opens
+  void nailStep(int nail); // Pushnail1..Pushnail4 pass 1..4
+  void Pushtothursday();   // the weather door's way in, by the game's stage
+
   // The telephone's keypad: each key passes its digit.
   void AddDigit(const std::string& digit);
   void clearTyped();

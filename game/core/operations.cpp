@@ -18,6 +18,7 @@ std::vector<engine::Operation> allMoves() {
   append(moves, shelvesMoves());
   append(moves, wallroom1Moves());
   append(moves, kitchenMoves());
+  append(moves, sideKitchenMoves());
   return moves;
 }
 
@@ -33,6 +34,7 @@ std::vector<engine::Operation> allOperations() {
   append(ops, shelvesOperations());
   append(ops, wallroom1Operations());
   append(ops, kitchenOperations());
+  append(ops, sideKitchenOperations());
   return ops;
 }
 
@@ -54,6 +56,7 @@ std::vector<std::string> allRequiredNames() {
   append(names, shelvesNames());
   append(names, wallroom1Names());
   append(names, kitchenNames());
+  append(names, sideKitchenNames());
   return names;
 }
 

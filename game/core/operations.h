@@ -38,6 +38,14 @@ std::vector<std::string> wallroom1Names();
 std::vector<engine::Operation> kitchenMoves();
 std::vector<engine::Operation> kitchenOperations();
 std::vector<std::string> kitchenNames();
+// The side kitchen and the weather doors keep their moves (the operations
+// that show a view and hide its neighbours) apart from their other operations.
+std::vector<engine::Operation> sideKitchenMoves();
+std::vector<engine::Operation> sideKitchenOperations();
+std::vector<std::string> sideKitchenNames();
+std::vector<engine::Operation> weatherDoorsMoves();
+std::vector<engine::Operation> weatherDoorsOperations();
+std::vector<std::string> weatherDoorsNames();
 
 std::vector<engine::Operation> allMoves();      // every area's moves
 std::vector<engine::Operation> allOperations(); // the moves and every other operation

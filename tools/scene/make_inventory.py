@@ -92,10 +92,19 @@ def combine_button(name):
     return {"name": "combine", "pos": [0, 40], "size": [560, 560], "button": {"op": COMBINE[name]}}
 
 
+# The box's close-up holds the box itself: closed (over the card's own
+# picture) it opens the tea lock's panel, then the box; open it gives the ring.
+INSIDE = {"box": [
+    {"name": "box", "save": True, "pos": [0, 17], "size": [440, 400], "button": {"op": "Pushbox1"}},
+    {"name": "box2", "shown": False, "save": True, "pos": [0, 40], "size": [560, 560],
+     "image": {"picture": "rooms/box_open"}, "button": {"op": "Pushbox2"}},
+]}
+
+
 def closeups():
     return {"note": "The item close-ups, over the views.",
             "objects": [closeup(f"{name}Big", f"items/{name}Big",
-                                [combine_button(name)] if name in COMBINE else [])
+                                ([combine_button(name)] if name in COMBINE else []) + INSIDE.get(name, []))
                         for name, _ in ITEMS]}
 
 

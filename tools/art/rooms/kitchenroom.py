@@ -170,7 +170,7 @@ def kitchen():
                     hotspot('tocabi', CABI_FAR, 'Pushtocabi'),
                     hotspot('toteas', (TEASHELF[0] - 6, TEASHELF[1] + 40, TEASHELF[2] + 12, TEASHELF[3] - 30),
                             'Pushtoteas'),
-                    Node('tosidekitchen', DOORWAY, note='the way into the side kitchen'),
+                    hotspot('tosidekitchen', DOORWAY, 'PushBacktosidekitchen'),
                     back('Roomkitchen', 'Pushtokitchendoor'),
                     *recipe_notes(),
                 ])

@@ -3,7 +3,7 @@
 files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
-hand) and data/scenes/KALDERUNE/30_hall.json .. 41_kitchen.json,
+hand) and data/scenes/KALDERUNE/30_hall.json .. 44_sidekitchen.json,
 62_documents.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
@@ -19,6 +19,7 @@ import docs  # noqa: E402
 import hall  # noqa: E402
 import kitchenroom  # noqa: E402
 import shelves  # noqa: E402
+import side_kitchen  # noqa: E402
 import story  # noqa: E402
 import tables  # noqa: E402
 import wallroom1  # noqa: E402
@@ -28,7 +29,7 @@ def rooms_to_build():
     # The moves of these areas already hide the rooms next to them; those
     # rooms come with later areas, which take these names over.
     return [Node(name, None, shown=False, note='a room still to be built: its area replaces this') for name in
-            ('Roomwall2', 'Roomwc', 'Roomsidekitchen', 'Roomthursday', 'Roombq', 'Roomstair1', 'Roomstair6')]
+            ('Roomwall2', 'Roomwc', 'Roomthursday', 'Roombq', 'Roomstair1', 'Roomstair6')]
 
 
 def main():
@@ -48,6 +49,11 @@ def main():
                 'notes and the tea close-ups.', kitchenroom.views(), kitchenroom.clips())
     write_scene('39_rooms_to_build.json', 'Rooms of later areas that the moves here already name.',
                 rooms_to_build())
+    sk_views, order2 = side_kitchen.views()
+    side_kitchen.box_pictures()
+    write_scene('44_sidekitchen.json', 'The side kitchen: the dish case, the recipe board and the second order, '
+                'the cake, the ceiling with its four nails, the TV and its channels.', [*sk_views, order2],
+                side_kitchen.clips())
     write_scene('62_documents.json', 'Documents of the café hall, closed with the item close-ups.',
                 docs.documents())
     story.write_panel()
