@@ -80,6 +80,11 @@ struct PendingToggle {
   std::string group, graphic;
   std::string file, where;
 };
+struct PendingFollow {
+  ObjId id;
+  std::string leader;
+  std::string file, where;
+};
 struct PendingClipUse {
   ObjId id;
   std::string clip;
@@ -156,6 +161,7 @@ public:
           r.add(u.where,
                 "clip \"" + u.clip + "\" animates \"" + tr.path + "\", which is not under this object");
     }
+    resolveFollows();
     checkOperations();
     checkRequiredNames();
     checkPaths();
@@ -167,6 +173,7 @@ private:
   LoadResult& out_;
   std::vector<PendingToggle> toggles_;
   std::vector<PendingClipUse> clipUses_;
+  std::vector<PendingFollow> follows_;
   struct ButtonUse {
     std::string op, arg, file, where;
   };
@@ -281,7 +288,7 @@ private:
     const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
     checkFields(j, {"name",   "shown", "pos",    "scale",      "angle",    "size",        "blocks",
                     "save",   "image", "text",   "button",     "toggle",   "toggleGroup", "slider",
-                    "sprite", "clips", "sounds", "behaviours", "children", "note"},
+                    "sprite", "clips", "sounds", "behaviours", "children", "note",        "follows"},
                 r, where);
     Object o;
     o.name = name;
@@ -462,6 +469,13 @@ private:
     const ObjId id = scene.add(std::move(o), parent);
     for (PendingToggle& t : toggles_)
       if (t.id == kNoObj) t.id = id;
+    if (j.contains("follows")) {
+      std::string leader;
+      if (!readAs(j["follows"], leader) || leader.empty())
+        r.add(where, "\"follows\" must name the object whose shown state this one takes");
+      else
+        follows_.push_back({id, leader, r.file, where});
+    }
     for (const std::string& clip : scene.at(id).clips) clipUses_.push_back({id, clip, r.file, where});
     for (const BehaviourSpec& spec : scene.at(id).behaviours) createController(id, spec, r, where);
 
@@ -487,6 +501,63 @@ private:
     c->world = &out_.world;
     out_.world.controllers.push_back(std::move(c));
     controllerFiles_.push_back(r.file);
+  }
+
+  // A follower takes its shown state from its leader at every frame, so
+  // nothing else may set it: no save, no clip track, no chain of followers.
+  void resolveFollows() {
+    Scene& scene = out_.world.scene;
+    for (const PendingFollow& f : follows_) {
+      Reporter r{f.file, out_.errors};
+      const ObjId leader = scene.find(f.leader);
+      if (leader == kNoObj) {
+        r.add(f.where, "follows \"" + f.leader + "\", which is not a unique object of the scene");
+        continue;
+      }
+      if (leader == f.id) {
+        r.add(f.where, "follows itself");
+        continue;
+      }
+      if (scene.at(f.id).saved) r.add(f.where, "follows another object, so it must not be saved as well");
+      scene.at(f.id).follows = leader;
+    }
+    for (const PendingFollow& f : follows_) {
+      const ObjId leader = scene.at(f.id).follows;
+      if (leader != kNoObj && scene.at(leader).follows != kNoObj) {
+        Reporter r{f.file, out_.errors};
+        r.add(f.where, "follows \"" + f.leader + "\", which follows another object itself");
+      }
+    }
+    for (const PendingClipUse& u : clipUses_) {
+      auto it = scene.clipLibrary.find(u.clip);
+      if (it == scene.clipLibrary.end()) continue;
+      for (const Track& tr : it->second.tracks) {
+        const ObjId target = scene.findChild(u.id, tr.path);
+        if (tr.prop == TrackProp::Shown && target != kNoObj && scene.at(target).follows != kNoObj) {
+          Reporter r{u.file, out_.errors};
+          r.add(u.where, "clip \"" + u.clip + "\" shows or hides \"" + scene.path(target) +
+                             "\", which follows another object");
+        }
+      }
+    }
+    for (size_t i = 0; i < out_.world.controllers.size(); ++i) {
+      const Controller& c = *out_.world.controllers[i];
+      auto check = [&](const std::string& op, const Steps& steps) {
+        for (const Step& st : steps) {
+          if (st.kind != StepKind::Show && st.kind != StepKind::Hide) continue;
+          const ObjId target = scene.find(st.name);
+          if (target != kNoObj && scene.at(target).follows != kNoObj) {
+            Reporter r{controllerFiles_[i], out_.errors};
+            r.add(scene.path(c.self), std::string(c.className()) + ": " + op + " shows or hides \"" +
+                                          st.name + "\", which follows another object");
+          }
+        }
+      };
+      for (const Operation& o : c.operations().all()) check(o.name, o.steps);
+      for (const auto& [name, steps] : c.operations().sequences()) check(name, steps);
+    }
+    scene.reindex();
+    scene.syncFollowers();
   }
 
   void checkOperations() {

@@ -22,7 +22,15 @@ ObjId Scene::add(Object obj, ObjId parent) {
 
 void Scene::reindex() {
   byName_.clear();
-  for (size_t i = 1; i < objects.size(); ++i) byName_[objects[i].name].push_back(static_cast<ObjId>(i));
+  followers_.clear();
+  for (size_t i = 1; i < objects.size(); ++i) {
+    byName_[objects[i].name].push_back(static_cast<ObjId>(i));
+    if (objects[i].follows != kNoObj) followers_.push_back(static_cast<ObjId>(i));
+  }
+}
+
+void Scene::syncFollowers() {
+  for (ObjId id : followers_) at(id).active = at(at(id).follows).active;
 }
 
 int Scene::count(std::string_view name) const {

@@ -97,6 +97,9 @@ struct Object {
 
   bool blocks = false; // an overlay: takes taps and lets none through
   bool saved = false;  // kept by the scene-state save
+  // Shown exactly while this other object is (its own shown state): a far
+  // view's small copy of a thing that changes in a close view.
+  ObjId follows = kNoObj;
 
   std::optional<Image> image;
   std::optional<Text> text;
@@ -141,6 +144,9 @@ public:
 
   // Shown in the scene: itself and all its parents shown.
   bool shownInScene(ObjId id) const;
+  // Gives every object that follows another the shown state of the one it
+  // follows.
+  void syncFollowers();
   WorldTransform world(ObjId id) const;
   void setWorldPos(ObjId id, Vec2 worldPos);
   std::string path(ObjId id) const;
@@ -154,6 +160,7 @@ public:
 
 private:
   std::unordered_map<std::string, std::vector<ObjId>> byName_;
+  std::vector<ObjId> followers_;
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@ void World::start() {
   started = true;
   // Controllers may add steps while starting; index, not iterator.
   for (size_t i = 0; i < controllers.size(); ++i) controllers[i]->start();
+  scene.syncFollowers();
 }
 
 void World::tick(double dt) {
@@ -43,6 +44,7 @@ void World::tick(double dt) {
       scene.at(tw.slider).slider->value = static_cast<float>(tw.from + (tw.to - tw.from) * eased);
   }
   std::erase_if(tweens, [](const Tween& tw) { return tw.elapsed >= tw.duration; });
+  scene.syncFollowers();
 }
 
 bool World::takesTaps(ObjId id) const {
@@ -192,10 +194,12 @@ void World::run(int c, const Steps& steps, size_t from, const std::string& name)
       seq.resumeAt = time + s.seconds;
       seq.name = name;
       sequences.push_back(std::move(seq));
+      scene.syncFollowers();
       return;
     }
     }
   }
+  scene.syncFollowers();
 }
 
 void World::startSequence(int c, const std::string& name) {

@@ -113,13 +113,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"saved twins",
                 R"({"name": "v", "children": [{"name": "s", "save": true}, {"name": "s", "save": true}]})",
                 "v/s: two saved objects share this path"},
-        BadCase{"bad value", R"({"name": "w", "pos": "left"})", "w: \"pos\" must be"}),
+        BadCase{"bad value", R"({"name": "w", "pos": "left"})", "w: \"pos\" must be"},
+        BadCase{"follows nothing", R"({"name": "far", "follows": "ghost"})",
+                "far: follows \"ghost\", which is not a unique object"},
+        BadCase{"follows itself", R"({"name": "far", "follows": "far"})", "far: follows itself"},
+        BadCase{"follower saved", R"({"name": "far", "follows": "panel", "save": true})",
+                "far: follows another object, so it must not be saved"},
+        BadCase{"chain of followers", R"({"name": "a", "follows": "panel"}, {"name": "b", "follows": "a"})",
+                "b: follows \"a\", which follows another object itself"}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
       std::string name = info.param.what;
       for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;
     });
+
+// A far view's copy takes its shown state from the close view's thing; a row
+// that showed or hid the copy would fight it, so the loader refuses that.
+TEST(Loader, FollowerIsNotSetByRows) {
+  testing_support::TempData data;
+  data.write("scenes/S/a.json", R"({"objects": [{"name": "ctrl", "behaviours": [{"name": "Needy"}]},
+      {"name": "panel"}, {"name": "door2", "follows": "panel"}]})");
+  const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_NE(r.errors[0].find("ctrl: Needy: Pushdoor shows or hides \"door2\", which follows another object"),
+            std::string::npos)
+      << r.errors[0];
+}
 
 // Every file names its one owner, a generator or a person.
 TEST(Loader, EveryFileSaysWhoWritesIt) {

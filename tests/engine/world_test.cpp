@@ -56,6 +56,8 @@ protected:
           {"name": "lamp", "pos": [0, 300], "size": [50, 50], "clips": ["blink"], "children": [{"name": "bulb"}]}
         ]},
         {"name": "overlay", "blocks": true, "shown": false, "size": [720, 1280]},
+        {"name": "far", "children": [{"name": "fardoor", "follows": "door1"}, {"name": "farlamp", "follows": "lamp"},
+                                     {"name": "farpanel", "shown": false, "follows": "overlay"}]},
         {"name": "group", "toggleGroup": {}, "children": [
           {"name": "a", "pos": [-300, -500], "size": [60, 60], "toggle": {"group": "group", "graphic": "mark"},
            "children": [{"name": "mark", "size": [60, 60]}]},
@@ -176,6 +178,28 @@ TEST_F(WorldTest, ClipAnimatesChildrenAndEndsOnItsLastKeys) {
   EXPECT_FALSE(shown("lamp"));
   ASSERT_EQ(recorder.clips.size(), 2u);
   EXPECT_EQ(recorder.clips[1].clip, "blink");
+}
+
+// A far view's copy of a thing shows what the close view shows, whatever
+// changed it: a row, the rest of a timed sequence, a clip, a set-up command.
+TEST_F(WorldTest, FollowerTakesItsLeadersShownState) {
+  EXPECT_TRUE(shown("fardoor"));
+  EXPECT_FALSE(shown("farpanel"));
+  world.invoke("Later"); // hides door1 at once
+  EXPECT_FALSE(shown("fardoor"));
+  world.invoke("Open");
+  EXPECT_FALSE(shown("fardoor"));
+  world.invoke("Pulse"); // the clip hides the lamp at 0 and shows it at 0.5
+  EXPECT_FALSE(shown("farlamp"));
+  seconds(0.6);
+  EXPECT_TRUE(shown("farlamp"));
+  world.setShown(world.scene.find("overlay"), true);
+  world.tick(1.0 / 60);
+  EXPECT_TRUE(shown("farpanel"));
+  World copy = world;
+  copy.invoke("Pulse");
+  EXPECT_FALSE(copy.scene.shownInScene(copy.scene.find("farlamp")));
+  EXPECT_TRUE(shown("farlamp"));
 }
 
 TEST_F(WorldTest, CopyIsIndependentAndKeepsSequencesAndControllerFields) {

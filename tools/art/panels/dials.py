@@ -24,7 +24,32 @@ def petal_ring(cx, cy, r_in, r_out, n, rot):
     return d + ' Z'
 
 
-def rose_flower(d, cx, cy, R, col, w=3, wd=2):
+# The second cue of each rose colour, for players who cannot tell red from
+# green: a white shape in the rose's heart, drawn the same on the plate's
+# clue and on the dials (the white rose keeps its plain bud).
+ROSE_MARKS = [None, 'heart', 'dot', 'triangle', 'square', 'diamond', 'star', 'moon']
+
+
+def rose_mark(d, cx, cy, r, mark, wd=2):
+    """The white shape of `mark` over a rose's bud of radius about r."""
+    if mark == 'heart':
+        d.path(heart_d(cx, cy + r * 0.05, r * 0.78), WHITE, ESP, wd)
+    elif mark == 'dot':
+        d.circle(cx, cy, r * 0.58, WHITE, ESP, wd)
+    elif mark == 'triangle':
+        d.path(pd([(cx, cy - r * 0.8), (cx + r * 0.8, cy + r * 0.6), (cx - r * 0.8, cy + r * 0.6)]), WHITE, ESP, wd)
+    elif mark == 'square':
+        d.rect(cx - r * 0.6, cy - r * 0.6, r * 1.2, r * 1.2, r * 0.12, WHITE, ESP, wd)
+    elif mark == 'diamond':
+        d.path(pd([(cx, cy - r * 0.88), (cx + r * 0.66, cy), (cx, cy + r * 0.88), (cx - r * 0.66, cy)]), WHITE, ESP,
+               wd)
+    elif mark == 'star':
+        d.path(pd(star_pts(cx, cy + r * 0.06, r * 0.9, r * 0.4)), WHITE, ESP, wd)
+    elif mark == 'moon':
+        d.path(crescent_d(cx - r * 0.1, cy, r * 0.72), WHITE, ESP, wd)
+
+
+def rose_flower(d, cx, cy, R, col, w=3, wd=2, mark=None):
     shade = mix(col, ESP, 0.14) if col != WHITE else '#EFE6E0'
     # two leaves behind
     for ang in (130, 40):
@@ -40,6 +65,8 @@ def rose_flower(d, cx, cy, R, col, w=3, wd=2):
         f(r * 0.35), f(r * 0.35), f(cx + r * 0.5), f(cy + r * 0.1),
         f(r * 0.6), f(r * 0.6), f(cx - r * 0.55), f(cy + r * 0.25),
         f(r * 0.85), f(r * 0.85), f(cx + r * 0.3), f(cy - r * 0.85)), None, ESP, wd)
+    if mark:
+        rose_mark(d, cx, cy, R * 0.5, mark, wd)
 
 
 def rose_dial(i):
@@ -50,7 +77,7 @@ def rose_dial(i):
         a = math.radians(k * 22.5)
         d.line(60 + 52.5 * math.cos(a), 60 + 52.5 * math.sin(a), 60 + 55 * math.cos(a), 60 + 55 * math.sin(a),
                LATTE, 2)
-    rose_flower(d, 60, 60, 37, ROSE_COLOURS[i][1])
+    rose_flower(d, 60, 60, 37, ROSE_COLOURS[i][1], mark=ROSE_MARKS[i])
     return d
 
 

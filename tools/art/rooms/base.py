@@ -103,11 +103,12 @@ class Node:
 
     def __init__(self, name, rect=None, picture=None, color=None, op=None, shown=True, save=False,
                  blocks=False, clips=None, text=None, behaviours=None, children=None, scale=None, note=None,
-                 arg=None, pos=None):
+                 arg=None, pos=None, follows=None):
         self.name, self.rect, self.picture, self.color, self.op = name, rect, picture, color, op
         self.shown, self.save, self.blocks, self.clips = shown, save, blocks, clips
         self.text, self.behaviours, self.children = text, behaviours, children or []
         self.scale, self.note, self.arg, self.pos = scale, note, arg, pos
+        self.follows = follows  # shown exactly while that object is (a far view's copy of a close view's thing)
 
     def centre(self):
         x, y, w, h = self.rect
@@ -119,6 +120,8 @@ class Node:
             o['shown'] = False
         if self.save:
             o['save'] = True
+        if self.follows:
+            o['follows'] = self.follows
         if self.blocks:
             o['blocks'] = True
         if self.pos is not None:
@@ -372,12 +375,19 @@ def digits(d, s, cx, top, h, w=None, color=ESP):
     lib.text(d, s, cx, top, h, w or max(2.0, h / 6.0), color, 'middle')
 
 
-def rose_flower(d, cx, cy, r, col):
-    """The rose of the rose lock's dials, r its outer radius."""
-    dials.rose_flower(d, cx, cy, r, col, SW * 0.8, SD * 0.8)
+def rose_flower(d, cx, cy, r, col, mark=None):
+    """The rose of the rose lock's dials, r its outer radius; `mark` its second cue."""
+    dials.rose_flower(d, cx, cy, r, col, SW * 0.8, SD * 0.8, mark)
 
 
 ROSES = [c for _, c in dials.ROSE_COLOURS]
+ROSE_ANSWER = (1, 2, 6, 5)   # the rose lock's answer as dial values: pink, red, blue, green
+ROSE_PLATE = [ROSES[v] for v in ROSE_ANSWER]
+
+
+def answer_rose(d, cx, cy, r, value):
+    """A rose of the lock's answer, with the mark its dial value carries."""
+    rose_flower(d, cx, cy, r, ROSES[value], dials.ROSE_MARKS[value])
 
 
 def tea_pack(d, i, x, y, s):

@@ -8,6 +8,7 @@ import food
 # ------------------------------------------------------------------ Room3, the counter wall
 
 CAB_MINI = (430, 560, 150, 130)   # the cake cabinet, seen from the hall
+COUNTER_JARS = (ROSE, SUNSET, MINT, LEMON)
 
 
 def mini_poster(d, x, y, w, h):
@@ -79,23 +80,29 @@ def room3_bg(d):
     d.circle(274, 271, 3.5, ROSE, None)
     d.rect(259, 276, 7, 12, 2, SKY, None)
     d.path('M270 288 L274 276 L278 288 Z', ROSE, None)
-    d.circle(306, 450, 7, GOLD, ESP, SD)
+    # (its knob, lock and door come with the washroom's area, as objects that
+    # follow the washroom door's close view)
     # the back of the counter: shelves of cups, and the kitchen door
     d.rect(340, 190, 124, 290, 4, WOOD, ESP, SW)
     for y in (260, 340, 420):
         d.rect(344, y, 116, 10, 0, WOODD, ESP, SD)
-    for k, y in enumerate((260, 340, 420)):
+    # the counter's four jars on the top shelf, as over the punch bowl close by
+    for k, col in enumerate(COUNTER_JARS):
+        x = 356 + k * 28
+        d.rect(x - 11, 228, 22, 30, 5, GLASS, ESP, SD)
+        d.rect(x - 8, 238, 16, 18, 4, col, None)
+        d.rect(x - 12, 224, 24, 7, 3, WOOD, ESP, 1.5)
+    for k, y in enumerate((340, 420)):
         for j in range(3):
             x = 360 + j * 38
             col = [ROSE, SKY, MINT][(k + j) % 3]
             d.path('M%s %s L%s %s L%s %s L%s %s Z' % (f(x - 12), f(y - 30), f(x + 12), f(y - 30), f(x + 10), f(y),
                                                       f(x - 10), f(y)), col, ESP, SD)
     kitchen_far_lamp(d, False)
-    d.rect(476, 176, 152, 310, 6, WOODD, ESP, SW)
-    d.rect(486, 186, 132, 300, 4, MINT, ESP, SW)
-    d.circle(552, 266, 34, NIGHT, ESP, SW)
-    d.circle(552, 266, 26, None, SILVER, SD)
-    d.rect(532, 340, 40, 16, 4, SILVER, ESP, SD)
+    # the kitchen door's frame; the door itself, its padlock and its knob are
+    # the close view's drawings made small, objects that follow the close view
+    fx, fy, fw, fh = far_kitchen((KDOOR[0], KDOOR[1], KDOOR[2], KDOOR[3]))
+    d.rect(fx - 10, fy - 10, fw + 20, fh + 10, 6, WOODD, ESP, SW)
     # the counter
     d.rect(330, 472, 390, 30, 6, WOODL, ESP, SW)
     d.rect(338, 502, 382, 250, 0, WOOD, ESP, SW)
@@ -106,12 +113,48 @@ def room3_bg(d):
     juicer(d, 470, 400, 130, 74, True)
 
 
+FAR_KITCHEN_SCALE = 132.0 / 420   # the kitchen door close by, as the counter wall shows it
+
+
+def far_kitchen(rect):
+    """A rectangle of the kitchen door's close view, where the counter wall shows it."""
+    x, y, w, h = rect
+    s = FAR_KITCHEN_SCALE
+    return (486 + (x - KDOOR[0]) * s, 486 - KDOOR[3] * s + (y - KDOOR[1]) * s, w * s, h * s)
+
+
+def far_kitchen_drawn(name, rect, draw, comment, follows):
+    """The counter wall's small copy of a drawing of the kitchen door's close view."""
+    fx, fy, _, _ = far_kitchen(KDOOR)
+    s = FAR_KITCHEN_SCALE
+    return drawn(name, far_kitchen(rect), lambda d: sub(d, draw, fx - KDOOR[0] * s, fy - KDOOR[1] * s, s), comment,
+                 follows=follows)
+
+
+def kitchen_knob(d):
+    x, y, w, h = KDOOR
+    d.circle(x + w - 70, y + 500, 30, GOLD, ESP, SW)
+    d.circle(x + w - 78, y + 492, 8, mix(GOLD, WHITE, 0.5), None)
+
+
 def kitchen_far_lamp(d, lit):
     """The sign over the kitchen door and the pink lamp beside it, as the counter wall shows them."""
     if lit:
         d.rect(472, 112, 162, 62, 14, mix(ROSE, WHITE, 0.55), None)
     kitchen_sign(d, 480, 120, 146, 46, lit, SD)
     pink_lamp(d, 660, 70, 0.5, lit, cone=False)
+
+
+FAR_CAKE = (CAB_MINI[0] + 8, CAB_MINI[1] + 8, CAB_MINI[2] - 16, CAB_MINI[3] - 16)
+
+
+def far_cake(d, cut):
+    x, y, w, h = CAB_MINI
+    food.white_plate(d, x + w / 2, y + h * 0.7, w * 0.3, h * 0.07)
+    if cut:
+        food.pound_cut(d, x + w / 2, y + h * 0.54, w * 0.46, h * 0.3, False)
+    else:
+        food.pound_loaf(d, x + w / 2, y + h * 0.54, w * 0.42, h * 0.3)
 
 
 def room3():
@@ -121,10 +164,22 @@ def room3():
                           'the punch bowl with its ladle', save=True),
                     drawn('minipunch2', (340, 390, 120, 100), lambda d: food.punch_bowl(d, 398, 476, 92, False),
                           'the punch bowl without its ladle', shown=False, save=True),
+                    far_kitchen_drawn('room3kitchenopen', KDOOR, kitchen_door_open, 'the kitchen door open, from afar',
+                                      'kitchendoor2'),
+                    far_kitchen_drawn('room3kitchendoor', KDOOR, kitchen_door_shut, 'the kitchen door shut, from afar',
+                                      'kitchendoor1'),
+                    Node('room3kitchenlock', far_kitchen(KLOCK), picture='locks/padlock_closed', follows='kitchenlock'),
+                    far_kitchen_drawn('room3kitchenknob', KKNOB, kitchen_knob, 'the kitchen door knob, from afar',
+                                      'kitchenknob'),
                     drawn('minicounter1', CAB_MINI, lambda d: cabinet_closed(d, *CAB_MINI),
                           'the cake cabinet, closed', save=True),
                     drawn('minicounter2', (CAB_MINI[0] - 20, CAB_MINI[1], CAB_MINI[2] + 40, CAB_MINI[3]),
-                          lambda d: cabinet_open(d, *CAB_MINI), 'the cake cabinet, open', shown=False, save=True),
+                          lambda d: cabinet_open(d, *CAB_MINI, cake=False), 'the cake cabinet, open', shown=False,
+                          save=True, children=[
+                              drawn('room3cake', FAR_CAKE, lambda d: far_cake(d, False), 'the pound cake, from afar',
+                                    follows='cakeinside'),
+                              drawn('room3cakecut', FAR_CAKE, lambda d: far_cake(d, True),
+                                    'the pound cake, cut, from afar', follows='poundcutmini')]),
                     hotspot('toyellow', (8, 150, 186, 480), 'Pushtoyellow'),
                     hotspot('towcdoor', (206, 240, 124, 400), 'Pushtowcdoor'),
                     hotspot('tocounter', (336, 380, 384, 380), 'Pushtocounter'),
@@ -190,7 +245,7 @@ def counter_bg(d):
         d.rect(x, 0, 12, 420, 0, WALLD, None)
     # a shelf with jars over the punch
     d.rect(20, 100, 250, 14, 3, WOOD, ESP, SW)
-    for k, col in enumerate((ROSE, SUNSET, MINT, LEMON)):
+    for k, col in enumerate(COUNTER_JARS):
         x = 44 + k * 58
         d.rect(x - 20, 48, 40, 52, 8, GLASS, ESP, SW)
         d.rect(x - 16, 66, 32, 30, 6, col, None)
@@ -448,6 +503,8 @@ def plaque(d, cx, cy, w, h):
 # The kitchen door's view also holds the hall's ceiling-cord spot: a pink lamp
 # without its cord, which lights the sign over the door once the cord is hung.
 KDOOR = (150, 214, 420, 646)           # the door leaf
+KLOCK = (KDOOR[0] + KDOOR[2] - 124, KDOOR[1] + 300, 110, 138)   # its padlock
+KKNOB = (KDOOR[0] + KDOOR[2] - 120, KDOOR[1] + 450, 100, 100)   # its knob
 KSIGN = (84, 72, 440, 112)             # the sign over the door
 PINK = (640, 56)                       # where the pink lamp hangs from the ceiling
 KITCHEN_CLUE = [7, 4, 17, 14, 6, 14, 5]  # the kitchen lock's pictures, as the lit sign shows them
@@ -551,12 +608,8 @@ def kitchendoor():
                     drawn('kitchendoor1', KDOOR, kitchen_door_shut, 'the kitchen door, shut', children=[
                         words('kitchensign', (x + w / 2 - 110, y + 220, 220, 50), 'KITCHEN', 'キッチン', 30, ESP),
                     ]),
-                    Node('kitchenlock', (x + w - 124, y + 300, 110, 138), picture='locks/padlock_closed',
-                         op='Pushkitchenlock', save=True),
-                    drawn('kitchenknob', (x + w - 120, y + 450, 100, 100),
-                          lambda d: (d.circle(x + w - 70, y + 500, 30, GOLD, ESP, SW),
-                                     d.circle(x + w - 78, y + 492, 8, mix(GOLD, WHITE, 0.5), None)),
-                          'the kitchen door knob', op='Pushkitchenknob'),
+                    Node('kitchenlock', KLOCK, picture='locks/padlock_closed', op='Pushkitchenlock', save=True),
+                    drawn('kitchenknob', KKNOB, kitchen_knob, 'the kitchen door knob', op='Pushkitchenknob'),
                     drawn('ceilingcord', (0, 56, VW, 200),
                           lambda d: (pink_lamp(d, lx, ly, 1.0, True),
                                      d.path('M%s %s C%s %s %s %s %s %s' % (f(lx + 40), f(ly + 8), f(lx + 70), f(ly + 60),

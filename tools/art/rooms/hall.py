@@ -83,11 +83,14 @@ def rose_plate(d, cx, cy, r):
     d.circle(cx, cy, r, WHITE, ESP, SW)
     d.circle(cx, cy, r * 0.78, None, SKY, 6)
     d.circle(cx, cy, r * 0.72, GLASS, ESP, SD)
-    for k, v in enumerate((1, 2, 6, 5)):
-        rose_flower(d, cx + (k - 1.5) * 50, cy, 24, ROSES[v])
+    for k, v in enumerate(ROSE_ANSWER):
+        answer_rose(d, cx + (k - 1.5) * 50, cy, 24, v)
 
 
 # ------------------------------------------------------------------ Room1, the entrance wall
+
+FAR_CUP = (146, 558, 68, 56)   # the cupcake on the cup table, seen from the entrance wall
+
 
 def room1_bg(d):
     hall_wall(d, 70, 640)
@@ -141,16 +144,29 @@ def room1_bg(d):
     d.ellipse(118, 598, 20, 8, WOODD, None)
     d.path('M102 574 L134 574 L130 596 Q118 602 106 596 Z', WHITE, ESP, SD)
     d.path('M134 580 Q146 582 140 592', None, ESP, SD)
+    # the cupcake's plate: its roses show once the cupcake is eaten (the cupcake is an object)
     d.ellipse(180, 602, 30, 9, WHITE, ESP, SD)
-    d.path('M168 596 L192 596 L188 580 L172 580 Z', ROSE, ESP, SD)
-    d.ellipse(180, 574, 14, 9, WHITE, ESP, SD)
-    d.circle(180, 566, 4, TOMATO, ESP, 1.5)
+    for k, col in enumerate(ROSE_PLATE):
+        d.circle(168 + k * 8, 601, 3.2, col, ESP, 1)
     # a plant by the cork board
     plant(d, 574, 760, 150, MINT)
 
 
+def far_cupcake(d, bitten):
+    d.ellipse(180, 602, 30, 9, WHITE, ESP, SD)   # it covers the plate's roses
+    d.path('M168 596 L192 596 L188 580 L172 580 Z', ROSE, ESP, SD)
+    if bitten:
+        d.path('M171 581 Q174 572 180 575 Q186 571 189 581 Z', WHITE, ESP, SD)
+    else:
+        d.ellipse(180, 574, 14, 9, WHITE, ESP, SD)
+        d.circle(180, 566, 4, TOMATO, ESP, 1.5)
+
+
 def room1(texts):
     return view('Room1', room1_bg, 'the café hall, entrance wall: the locked door, the cork board, the cup table', [
+        drawn('room1cup1', FAR_CUP, lambda d: far_cupcake(d, False), 'the cupcake on the cup table, from afar',
+              follows='cup1'),
+        drawn('room1cup2', FAR_CUP, lambda d: far_cupcake(d, True), 'the bitten cupcake, from afar', follows='cup2'),
         hotspot('toentrance', (244, 160, 232, 480), 'Pushtoentrance'),
         hotspot('toletter', (486, 224, 168, 212), 'Pushtoletter'),
         hotspot('toroom1table', (58, 540, 188, 230), 'Pushtoroom1table'),

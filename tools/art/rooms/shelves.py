@@ -64,15 +64,16 @@ def room4_bg(d):
     for k, col in enumerate((ROSE, SKY, LEMON)):
         d.rect(46 + k * 52, 214, 40, 56, 8, GLASS, ESP, SD)
         d.rect(50 + k * 52, 232, 32, 34, 6, col, None)
-    # the box: lid, front, little brass corners and its padlock
-    d.path(pd([(70, 362), (190, 362), (180, 340), (80, 340)]), WOOD, ESP, SD)
+    # the box, open as the left shelf shows it once its lid is lifted: the raised
+    # lid behind, the dark inside; the closed lid, the padlock and the knife
+    # are objects that follow the close view
+    d.path(pd([(76, 352), (184, 352), (176, 300), (84, 300)]), WOODL, ESP, SD)
+    rose_flower(d, 130, 324, 9, ROSE)
+    d.path(pd([(66, 362), (194, 362), (184, 348), (76, 348)]), mix(WOODD, ESP, 0.6), ESP, SD)
     d.rect(66, 360, 128, 60, 4, WOOD, ESP, SW)
     for cx, cy in ((66, 360), (194, 360), (66, 420), (194, 420)):
         d.rect(cx - 6, cy - 6, 12, 12, 2, GOLD, ESP, 1.5)
-    d.path('M116 384 L116 372 A14 12 0 0 1 144 372 L144 384', None, SILVER, 5)
-    d.rect(108, 382, 44, 24, 6, GOLD, ESP, SD)
-    for k in range(4):
-        d.circle(116 + k * 9.5, 394, 3, mix(WOODD, ESP, 0.5), None)
+    d.rect(124, 358, 12, 20, 3, GOLD, ESP, 1.5)
     plant(d, 150, 600, 70, MINT)
     # the bookshelf
     d.rect(226, 120, 240, 520, 6, WOOD, ESP, SW)
@@ -108,9 +109,32 @@ def room4_bg(d):
         tea_pack(d, i, 478 + i * 33, 351, 0.3)
 
 
+FAR_LID = (62, 292, 136, 72)      # the box's closed lid and the shelf behind where it stands raised
+FAR_LOCK = (102, 360, 56, 50)     # the rose padlock on the box
+FAR_KNIFE = (86, 338, 88, 24)     # the knife lying in the open box
+
+
+def far_lid(d):
+    d.rect(62, 292, 136, 60, 0, mix(WOODD, ESP, 0.35), None)
+    d.path(pd([(70, 362), (190, 362), (180, 340), (80, 340)]), WOOD, ESP, SD)
+    d.line(66, 361, 194, 361, ESP, SW)
+
+
+def far_lock(d):
+    d.path('M116 384 L116 372 A14 12 0 0 1 144 372 L144 384', None, SILVER, 5)
+    d.rect(108, 382, 44, 24, 6, GOLD, ESP, SD)
+    for k in range(4):
+        d.circle(116 + k * 9.5, 394, 3, mix(WOODD, ESP, 0.5), None)
+
+
 def room4():
     return view('Room4', room4_bg, 'the café hall, shelves wall: the left shelf, the bookshelf, the face art, the '
                 'tea shelf', [
+                    drawn('room4knife', FAR_KNIFE, lambda d: item(d, items.knife, 130, 350, 40, SD, -10),
+                          'the knife in the open box, from afar', follows='getknife'),
+                    drawn('room4lid', FAR_LID, far_lid, 'the box lid, closed, from afar', follows='boxlid'),
+                    drawn('room4lock', FAR_LOCK, far_lock, 'the rose padlock on the box, from afar',
+                          follows='roselock'),
                     drawn('faceartmini1', FACE_MINI, lambda d: face_canvas(d, *FACE_MINI, tomato=True, smile=True),
                           'the face art, complete: a tomato on its cheek', shown=False, save=True),
                     drawn('faceartmini2', FACE_MINI, lambda d: face_canvas(d, *FACE_MINI, smile=True),

@@ -8,6 +8,7 @@ ARCH_W, ARCH_TOP, ARCH_BASE = 150, 170, 640
 TABLE_Y = 708
 # Through the opened walls: the first wall room, the second (still to come), the way out to the ending.
 WALL_OPS = ('Pushtowallroom1', None, 'PushtoWallroom3')
+TABLE_MATS = (ROSE, MINT, SKY)   # the placemats of tables 1, 2 and 3
 
 
 def arch_path(cx, w=ARCH_W, top=ARCH_TOP, base=ARCH_BASE):
@@ -75,8 +76,14 @@ def room2_bg(d):
         open_wall(d, k)   # what the walls hide: wall objects cover them until served
     for k in range(3):
         table_far(d, k)
-    # the plates of table 1 wait for the caprese
+    # each table's placemat as its close view shows it; tables 1 and 2 have their plates
+    for k, col in enumerate(TABLE_MATS):
+        d.path('M%s %s L%s %s L%s %s L%s %s Z' % (f(COLS[k] - 60), f(TABLE_Y + 4), f(COLS[k] + 44), f(TABLE_Y + 4),
+                                                 f(COLS[k] + 34), f(TABLE_Y - 14), f(COLS[k] - 50), f(TABLE_Y - 14)),
+               col, ESP, SD)
     food.white_plate(d, COLS[0] - 10, TABLE_Y - 4, 40, 11)
+    food.white_plate(d, COLS[1] - 8, TABLE_Y - 4, 30, 9)
+    d.ellipse(COLS[2] - 8, TABLE_Y - 5, 20, 6, None, mix(SKY, WHITE, 0.45), SD)
 
 
 def mic(name, k, draw, comment):
@@ -145,7 +152,7 @@ PLATE1 = (360, 520, 150)   # the caprese's plate on table 1
 
 def table1_bg(d):
     table_top(d, 0)
-    placemat(d, 360, 520, 500, 380, ROSE)
+    placemat(d, 360, 520, 500, 380, TABLE_MATS[0])
     food.white_plate(d, *PLATE1)
     # the order slip in its clip stand
     d.rect(104, 150, 150, 190, 4, WHITE, ESP, SW)
@@ -173,7 +180,7 @@ def table1_view():
 
 def table2_bg(d):
     table_top(d, 1)
-    placemat(d, 360, 730, 460, 260, MINT)
+    placemat(d, 360, 730, 460, 260, TABLE_MATS[1])
     food.white_plate(d, 360, 730, 100)
     # the menu booklet lies open above the placemat (its pages are objects)
     d.rect(166, 68, 408, 500, 10, WOODD, None)
@@ -191,7 +198,7 @@ def table2_view(pages):
 
 def table3_bg(d):
     table_top(d, 2)
-    placemat(d, 360, 520, 460, 340, SKY)
+    placemat(d, 360, 520, 460, 340, TABLE_MATS[2])
     d.circle(360, 520, 90, None, mix(SKY, WHITE, 0.45), SW)
     # a little vase of roses and a folded napkin
     d.circle(170, 250, 62, mix(SKY, WHITE, 0.3), ESP, SW)
