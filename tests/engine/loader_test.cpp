@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 // that showed or hid the copy would fight it, so the loader refuses that.
 TEST(Loader, FollowerIsNotSetByRows) {
   testing_support::TempData data;
-  data.write("scenes/S/a.json", R"({"objects": [{"name": "ctrl", "behaviours": [{"name": "Needy"}]},
+  data.write("scenes/S/a.json",
+             R"({"hand": true, "objects": [{"name": "ctrl", "behaviours": [{"name": "Needy"}]},
       {"name": "panel"}, {"name": "door2", "follows": "panel"}]})");
   const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
   ASSERT_EQ(r.errors.size(), 1u);
