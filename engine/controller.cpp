@@ -23,11 +23,13 @@ const Steps* OperationTable::sequence(const std::string& name) const {
 
 std::vector<std::string> OperationTable::namesUsed() const {
   std::vector<std::string> names;
-  auto collect = [&](const Steps& steps) {
+  std::function<void(const Steps&)> collect = [&](const Steps& steps) {
     for (const Step& s : steps)
       if (s.kind == StepKind::Show || s.kind == StepKind::Hide || s.kind == StepKind::PlayClip ||
           s.kind == StepKind::Select)
         names.push_back(s.name);
+      else if (s.kind == StepKind::When)
+        collect(s.then);
   };
   for (const Operation& o : ops_) collect(o.steps);
   for (const auto& [name, steps] : sequences_) collect(steps);

@@ -25,18 +25,22 @@ class Controller;
 using Method = void (Controller::*)();
 using TextMethod = void (Controller::*)(const std::string&);
 using IntMethod = void (Controller::*)(int);
+using Test = bool (Controller::*)(const std::string&) const;
 
-enum class StepKind { Show, Hide, Sound, Mark, PlayClip, Wait, Call, Log, Select, Start };
+enum class StepKind { Show, Hide, Sound, Mark, PlayClip, Wait, Call, Log, Select, Start, When };
 
 // One row of an operation or a timed sequence.
 struct Step {
   StepKind kind = StepKind::Show;
-  std::string name;        // object (Show, Hide, PlayClip, Select), key (Mark), line (Log), sequence (Start)
+  std::string name;        // object (Show, Hide, PlayClip, Select), key (Mark), line (Log), sequence (Start),
+                           // the test's argument (When)
   std::string clip;        // PlayClip
   int channel = 0;         // Sound: the controller's sound channel; Call: the argument
   float seconds = 0;       // Wait
   Method method = nullptr; // Call
   IntMethod intMethod = nullptr; // Call with `channel` as its argument
+  Test test = nullptr;           // When: the rows of `then` run only if test(name) holds
+  std::vector<Step> then;        // When
 };
 
 using Steps = std::vector<Step>;
@@ -67,6 +71,15 @@ inline Step wait(float seconds) {
 inline Step sound(int channel) {
   Step s = makeStep(StepKind::Sound);
   s.channel = channel;
+  return s;
+}
+// Only if the controller's test holds for `argument` (tested when the row
+// runs): these rows, then the ones after this one.
+template <class C>
+Step when(bool (C::*test)(const std::string&) const, std::string argument, std::vector<Step> then) {
+  Step s = makeStep(StepKind::When, std::move(argument));
+  s.test = static_cast<Test>(test);
+  s.then = std::move(then);
   return s;
 }
 template <class C> Step call(void (C::*fn)()) {

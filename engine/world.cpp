@@ -186,6 +186,14 @@ void World::run(int c, const Steps& steps, size_t from, const std::string& name)
     case StepKind::Start:
       startSequence(c, s.name);
       break;
+    case StepKind::When: {
+      if (!(ctrl.*s.test)(s.name)) break;
+      // Its rows take its place, so a wait among them delays the rows after it.
+      Steps rest = s.then;
+      rest.insert(rest.end(), steps.begin() + static_cast<std::ptrdiff_t>(i) + 1, steps.end());
+      run(c, rest, 0, name);
+      return;
+    }
     case StepKind::Wait: {
       TimedSequence seq;
       seq.controller = c;

@@ -231,23 +231,6 @@ void GameManager::Pushalfredo1() {
   playChannel(Water);
 }
 
-void GameManager::Pushsetalfredo() {
-  if (selected("alfredo")) run(alfredoSet());
-}
-
-void GameManager::Pushsetdish() {
-  if (selected("dish")) run(plainDishSet());
-  if (selected("ravidish")) run(raviDishSet());
-}
-
-void GameManager::Pushdish1() {
-  if (selected("ravioli")) run(ravioliOnDish());
-}
-
-void GameManager::Pushsaucedish1() {
-  if (selected("ravioli")) run(ravioliOnSauceDish());
-}
-
 std::vector<Operation> kitchenMoves() {
   return {
       // In from the kitchen door or the side kitchen; the door swings shut behind.
@@ -295,10 +278,10 @@ std::vector<Operation> kitchenOperations() {
       op("Pushsunset1", &GameManager::Pushsunset1),
 
       // The dish station.
-      op("Pushsetalfredo", &GameManager::Pushsetalfredo),
-      op("Pushsetdish", &GameManager::Pushsetdish),
-      op("Pushdish1", &GameManager::Pushdish1),
-      op("Pushsaucedish1", &GameManager::Pushsaucedish1),
+      op("Pushsetalfredo", {ifSelected("alfredo", alfredoSet())}),
+      op("Pushsetdish", {ifSelected("dish", plainDishSet()), ifSelected("ravidish", raviDishSet())}),
+      op("Pushdish1", {ifSelected("ravioli", ravioliOnDish())}),
+      op("Pushsaucedish1", {ifSelected("ravioli", ravioliOnSauceDish())}),
       op("Pushalfredo1", &GameManager::Pushalfredo1),
       op("Pushgetsaucedish", {show("saucedishBig"), show("saucedish_item"), hide("getsaucedish"),
                               hide("sinkdish"), hide("sinksauce"), mark("Gotsaucedish"), sound(Item)}),

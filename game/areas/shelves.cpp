@@ -132,14 +132,6 @@ void GameManager::Pushboxlid() {
   if (store().IsDone("Gotroselock")) run(boxOpens());
 }
 
-void GameManager::Pushtomato() {
-  if (selected("knife")) run(tomatoSliced());
-}
-
-void GameManager::Pushmozz() {
-  if (selected("knife")) run(mozzSliced());
-}
-
 void GameManager::Pushsetfood() {
   if (selected("slicedtomato"))
     run(tomatoSet());
@@ -151,14 +143,6 @@ void GameManager::Pushsetfood() {
   const ProgressStore progress = store();
   if (progress.IsDone("Gotsettomato") && progress.IsDone("Gotsetmozz") && progress.IsDone("Gotsetbasil"))
     run(capreseServed());
-}
-
-void GameManager::Pushsetfood2() {
-  if (selected("compdish")) run(raviolisServed());
-}
-
-void GameManager::Pushsetfood3() {
-  if (selected("sunsetwithyou")) run(drinkServed());
 }
 
 // The walks: every operation that shows a view and hides its neighbours.
@@ -199,12 +183,12 @@ std::vector<Operation> shelvesOperations() {
       op("Pushboxlid", &GameManager::Pushboxlid),
       op("Pushgetknife", {show("knife_item"), show("knifeBig"), hide("getknife"), hide("getknifebtn"),
                           mark("Gotknife"), sound(Item)}),
-      op("Pushtomato", &GameManager::Pushtomato),
-      op("Pushmozz", &GameManager::Pushmozz),
+      op("Pushtomato", {ifSelected("knife", tomatoSliced())}),
+      op("Pushmozz", {ifSelected("knife", mozzSliced())}),
 
       op("Pushsetfood", &GameManager::Pushsetfood),
-      op("Pushsetfood2", &GameManager::Pushsetfood2),
-      op("Pushsetfood3", &GameManager::Pushsetfood3),
+      op("Pushsetfood2", {ifSelected("compdish", raviolisServed())}),
+      op("Pushsetfood3", {ifSelected("sunsetwithyou", drinkServed())}),
   };
 }
 

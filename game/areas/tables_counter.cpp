@@ -111,14 +111,6 @@ void GameManager::pinkStep() {
   }
 }
 
-void GameManager::Pushpoundcake1() {
-  if (selected("knife")) run(cakeCut());
-}
-
-void GameManager::Pushgetmozz() {
-  if (selected("ladle")) run(moonScooped());
-}
-
 // The walks: every operation that shows a view and hides its neighbours.
 std::vector<Operation> tablesCounterMoves() {
   return {
@@ -165,13 +157,13 @@ std::vector<Operation> tablesCounterOperations() {
       op("PushGrape", {sound(Soft), playClip("grapeAnim", "grapeAnim"), call(&GameManager::grapeStep)}),
       op("PushPinkf", {sound(Soft), playClip("pinkAnim", "pinkAnim"), call(&GameManager::pinkStep)}),
 
-      op("Pushpoundcake1", &GameManager::Pushpoundcake1),
+      op("Pushpoundcake1", {ifSelected("knife", cakeCut())}),
       op("Pushgetbasil",
          {show("basilsetBig"), show("basilset_item"), hide("getbasil"), sound(Item), mark("Gotbasilset")}),
       // Unpacked on its close-up, the basil set gives the basil and a napkin.
       op("Pushbasilset", {show("basil_item"), show("napkin_item"), show("napkinBig"), hide("basilsetBig"),
                           hide("basilset_item"), sound(Item), mark("Gotbasil"), mark("Gotnapkin")}),
-      op("Pushgetmozz", &GameManager::Pushgetmozz),
+      op("Pushgetmozz", {ifSelected("ladle", moonScooped())}),
       op("Pushgetmozz2", {show("mozzBig"), show("mozz_item"), hide("getmozz2"), hide("mozzAnim"), sound(Item),
                           mark("Gotmozz")}),
   };

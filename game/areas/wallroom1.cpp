@@ -75,10 +75,6 @@ void GameManager::movePillow(int pillow) {
   moved = !moved;
 }
 
-void GameManager::Pushsetcord() {
-  if (selected("cord")) run(cordHung());
-}
-
 void GameManager::Pushkitchenknob() {
   if (store().IsDone("Gotkitchenlock"))
     run(kitchenDoorOpens());
@@ -118,7 +114,7 @@ std::vector<Operation> wallroom1Operations() {
       // boxmini: the box as the far view shows it.
       op("Pushgetbox",
          {show("boxBig"), show("box_item"), hide("getbox"), hide("boxmini"), mark("Gotbox"), sound(Item)}),
-      op("Pushsetcord", &GameManager::Pushsetcord),
+      op("Pushsetcord", {ifSelected("cord", cordHung())}),
       // Taking the cord back darkens the sign; the kitchen lock keeps what it learnt.
       op("Pushtakecord", {show("cord_item"), show("sign2"), show("setcord"), hide("pinklightmini"),
                           hide("ceilingcord"), hide("sign3"), hide("takecord"), sound(Item)}),

@@ -93,31 +93,20 @@ public:
   void lemonStep();
   void grapeStep();
   void pinkStep();
-  void Pushpoundcake1();
-  void Pushgetmozz();
   void faceStep(int button); // PushF1..PushF4 pass 1..4
   void Pushboxlid();
-  void Pushtomato();
-  void Pushmozz();
   void Pushsetfood(); // one ingredient of the caprese a press
-  void Pushsetfood2();
-  void Pushsetfood3();
 
   // The first wall room and the kitchen (game/areas/).
   void Pushweatherdoor();
   void movePillow(int pillow); // Pushpillow2, Pushpillow3 pass 2, 3
-  void Pushsetcord();
-  void PushtoWallroom3(); // the game's way out, to the ending
+  void PushtoWallroom3();      // the game's way out, to the ending
   void Pushkitchenknob();
   void addTears(int row);   // the tears into the glass on its close-up
   void setGlass(int place); // Pushsetglass1, Pushsetglass2 pass 1, 2
   void Pushsoda1();
   void Pushsunset1();
   void Pushalfredo1();
-  void Pushsetalfredo();
-  void Pushsetdish();
-  void Pushdish1();
-  void Pushsaucedish1();
 
   // The side kitchen and TV, the weather doors.
   void Pushbox1();         // the tea lock's panel until the lock is open, then the box opens
@@ -164,5 +153,11 @@ private:
     return a;
   }();
 };
+
+// Rows that run only while `item` is the selected item (tested when the row
+// runs), for the operations that use an item on something.
+inline engine::Step ifSelected(std::string item, engine::Steps then) {
+  return engine::when(&GameManager::selected, std::move(item), std::move(then));
+}
 
 } // namespace game

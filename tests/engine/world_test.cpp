@@ -24,11 +24,15 @@ public:
             op("Later", {hide("door1"), wait(2), show("door2"), mark("Gotlater")}),
             op("Pulse", {playClip("lamp", "blink")}),
             op("Both", {startSequence("twoSteps")}),
+            op("IfDoor", {when(&Probe::known, "Gotdoor", {show("door2"), wait(1), logLine("inside")}),
+                          logLine("after")}),
+            op("MarkThenTest", {mark("Gotdoor"), when(&Probe::known, "Gotdoor", {logLine("seen")})}),
         },
         {{"twoSteps", {wait(1), logLine("one"), wait(1), logLine("two")}}});
     return table;
   }
   void count() { ++presses; }
+  bool known(const std::string& key) const { return world->isDone(key); }
   void type(const std::string& t) { typed += t; }
   int presses = 0;
   std::string typed;
@@ -151,6 +155,32 @@ TEST_F(WorldTest, WaitTurnsTheRestIntoATimedSequence) {
   EXPECT_TRUE(shown("door2"));
   EXPECT_TRUE(world.isDone("Gotlater"));
   EXPECT_TRUE(world.quiet());
+}
+
+// A conditional row: its rows run in its place only when the test holds at
+// that moment, and a wait among them delays the rows after it too.
+TEST_F(WorldTest, ConditionalRowsRunInPlaceOnlyWhenTheirTestHolds) {
+  world.invoke("IfDoor");
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].text, "after");
+  EXPECT_FALSE(shown("door2"));
+  EXPECT_TRUE(world.quiet());
+
+  world.markDone("Gotdoor");
+  world.invoke("IfDoor");
+  EXPECT_TRUE(shown("door2"));
+  EXPECT_EQ(log.lines.size(), 1u) << "the rows after the wait, and after the condition, wait too";
+  EXPECT_FALSE(world.quiet());
+  seconds(1.05);
+  ASSERT_EQ(log.lines.size(), 3u);
+  EXPECT_EQ(log.lines[1].text, "inside");
+  EXPECT_EQ(log.lines[2].text, "after");
+}
+
+TEST_F(WorldTest, ConditionIsTestedWhenItsRowRuns) {
+  world.invoke("MarkThenTest");
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].text, "seen");
 }
 
 TEST_F(WorldTest, NamedSequenceRunsItsStepsAfterEachWait) {
