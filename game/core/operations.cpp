@@ -19,6 +19,7 @@ std::vector<engine::Operation> allMoves() {
   append(moves, wallroom1Moves());
   append(moves, kitchenMoves());
   append(moves, sideKitchenMoves());
+  append(moves, weatherDoorsMoves());
   return moves;
 }
 
@@ -35,6 +36,7 @@ std::vector<engine::Operation> allOperations() {
   append(ops, wallroom1Operations());
   append(ops, kitchenOperations());
   append(ops, sideKitchenOperations());
+  append(ops, weatherDoorsOperations());
   return ops;
 }
 
@@ -57,6 +59,7 @@ std::vector<std::string> allRequiredNames() {
   append(names, wallroom1Names());
   append(names, kitchenNames());
   append(names, sideKitchenNames());
+  append(names, weatherDoorsNames());
   return names;
 }
 

@@ -3,7 +3,7 @@
 files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
-hand) and data/scenes/KALDERUNE/30_hall.json .. 44_sidekitchen.json,
+hand) and data/scenes/KALDERUNE/30_hall.json .. 46_weather.json,
 62_documents.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
@@ -22,6 +22,7 @@ import shelves  # noqa: E402
 import side_kitchen  # noqa: E402
 import story  # noqa: E402
 import tables  # noqa: E402
+import weather_doors  # noqa: E402
 import wallroom1  # noqa: E402
 
 
@@ -29,7 +30,7 @@ def rooms_to_build():
     # The moves of these areas already hide the rooms next to them; those
     # rooms come with later areas, which take these names over.
     return [Node(name, None, shown=False, note='a room still to be built: its area replaces this') for name in
-            ('Roomwall2', 'Roomwc', 'Roomthursday', 'Roombq', 'Roomstair1', 'Roomstair6')]
+            ('Roomwall2', 'Roomwc', 'Roomstair1', 'Roomstair6')]
 
 
 def main():
@@ -54,6 +55,9 @@ def main():
     write_scene('44_sidekitchen.json', 'The side kitchen: the dish case, the recipe board and the second order, '
                 'the cake, the ceiling with its four nails, the TV and its channels.', [*sk_views, order2],
                 side_kitchen.clips())
+    write_scene('46_weather.json', 'The weather doors: the Thursday room, the six weather rooms, the approach '
+                'views and their doors, the dead ends and the wrong door; the boutique approach, its entrance, its '
+                'sign and the boutique inside.', weather_doors.views())
     write_scene('62_documents.json', 'Documents of the café hall, closed with the item close-ups.',
                 docs.documents())
     story.write_panel()

@@ -297,8 +297,7 @@ def weatherdoor():
     return view('Roomweatherdoor', weatherdoor_bg, 'the weather door, close: a ring of weathers and a keyhole', [
         drawn('weatherdoor2', DOOR_RECT, lambda d: door_open(d, x, y, w, h, True), 'the weather door, open',
               shown=False),
-        Node('tothursday', (x + w * 0.2, y + h * 0.15, w * 0.6, h * 0.8), shown=False,
-             note='the way on through the open door, into the Thursday room'),
+        hotspot('tothursday', (x + w * 0.2, y + h * 0.15, w * 0.6, h * 0.8), 'Pushtothursday', shown=False),
         drawn('weatherdoor1', DOOR_RECT, lambda d: door_closed(d, x, y, w, h, True), 'the weather door, shut',
               op='Pushweatherdoor'),
         back('Roomweatherdoor', 'PushBacktowallroom1'),

@@ -130,9 +130,9 @@ def sky_scene(d, kind, x, y, w, h):
             leaf(d, x + w * (0.2 + 0.15 * k), y + h * (0.3 + 0.11 * ((k * 3) % 5)), 22, 9, -40 + k * 30, BASIL, MINT,
                  SD)
     elif kind == 'foggy':
-        for k in range(int(h / 60) + 1):
+        for k in range(int((h - 40) / 60) + 1):
             yy = y + 20 + k * 60
-            d.rect(x - 20 + (k % 2) * 40, yy, w * 0.9, 26, 13, mix(WHITE, CREAM, 0.5), None)
+            d.rect(x + w * (0.02 + (k % 2) * 0.08), yy, w * 0.88, 26, 13, mix(WHITE, CREAM, 0.5), None)
     elif kind == 'sunny':
         sun(d, x + w * 0.62, y + h * 0.28, s * 0.14)
         cloud(d, x + w * 0.25, y + h * 0.55, s * 0.12, WHITE)
