@@ -730,4 +730,22 @@ LoadResult loadScene(const std::string& sceneName, const AssetPaths& assets, con
   return out;
 }
 
+std::optional<FontMetrics> loadFontMetrics(const AssetPaths& assets, std::string& error) {
+  const char* display = "data/fonts/metrics.json";
+  std::string text, problem;
+  switch (readRegularFile(assets.fontMetrics(), FontMetrics::kLimits.maxBytes, text, problem)) {
+  case FileRead::Ok:
+    break;
+  case FileRead::Missing:
+    error = std::string(display) + ": missing (write it with tools/fonts/make_metrics.py)";
+    return std::nullopt;
+  case FileRead::Failed:
+    error = std::string(display) + ": " + problem;
+    return std::nullopt;
+  }
+  std::optional<FontMetrics> m = FontMetrics::parse(text, error);
+  if (!m) error = std::string(display) + ": " + error;
+  return m;
+}
+
 } // namespace engine

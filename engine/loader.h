@@ -4,11 +4,13 @@
 // reported with its file and the object's path, and a scene with problems is
 // not started.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/controller.h"
 #include "engine/json_text.h"
+#include "engine/text_layout.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -34,6 +36,7 @@ struct AssetPaths {
   std::filesystem::path scene(const std::string& name) const;
   std::filesystem::path picture(const std::string& name) const;
   std::filesystem::path sound(const std::string& name) const;
+  std::filesystem::path fontMetrics() const { return root / "fonts" / "metrics.json"; }
 };
 
 // What is wrong with a picture name ("" when it is a plain name of a file in data/art).
@@ -46,6 +49,10 @@ LoadResult loadScene(const std::string& sceneName, const AssetPaths& assets, con
 
 // The names of the scenes found under data/scenes.
 std::vector<std::string> sceneNames(const AssetPaths& assets);
+
+// The font's advance widths, which every back-end breaks text lines by. On
+// failure `error` names the file and what is wrong with it.
+std::optional<FontMetrics> loadFontMetrics(const AssetPaths& assets, std::string& error);
 
 // Parses one colour: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
 bool parseColor(const nlohmann::json& j, Color& out);

@@ -10,6 +10,7 @@
 #include "engine/house_ads.h"
 #include "engine/loader.h"
 #include "engine/settings.h"
+#include "game/behaviours/localize_text.h"
 #include "game/flow/settings_keys.h"
 #include "game/register.h"
 #include "platform/common/settings.h"
@@ -77,8 +78,15 @@ int check(const engine::AssetPaths& assets, const engine::Registry& registry) {
   }
   int problems = 0;
   bool settingsNeeded = false;
+  std::string fontError;
+  const std::optional<engine::FontMetrics> font = engine::loadFontMetrics(assets, fontError);
+  if (!font) {
+    std::cout << fontError << "\n";
+    ++problems;
+  }
   for (const std::string& name : scenes) {
-    const engine::LoadResult r = engine::loadScene(name, assets, registry);
+    engine::LoadResult r = engine::loadScene(name, assets, registry);
+    if (font) game::checkTexts(r.world, *font, r.errors);
     for (const auto& c : r.world.controllers)
       settingsNeeded = settingsNeeded || game::settings::readsSettings(*c);
     for (const std::string& e : r.errors) std::cout << e << "\n";

@@ -30,6 +30,7 @@ GENERATORS = [
     "tools/scene/make_core_panels.py",
     "tools/scene/make_inventory.py",
     "tools/scene/make_locks.py",
+    "tools/fonts/make_metrics.py",
 ]
 SYNTH = "tools/synth"  # the sounds: the cafe-synth target, run as cafe-synth <folder>
 
@@ -56,7 +57,7 @@ def files(folder):
 def claimed_owner(rel):
     """The generator a committed file names as its owner, or None for a hand file."""
     path = os.path.join(DATA, rel)
-    if rel.startswith("scenes/") and rel.endswith(".json"):
+    if (rel.startswith("scenes/") or rel.startswith("fonts/")) and rel.endswith(".json"):
         with open(path, encoding="utf-8") as fh:
             return json.load(fh).get("generated")
     if rel.endswith(".svg"):

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev fonts-noto-cjk xdg-utils libmp3lame-dev
+  nlohmann-json3-dev fonts-noto-cjk python3-fonttools xdg-utils libmp3lame-dev
   libgtest-dev libbenchmark-dev
   python3 librsvg2-bin
   emscripten node-acorn nodejs fonttools chromium

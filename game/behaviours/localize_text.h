@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/controller.h"
+#include "engine/text_layout.h"
+#include "engine/world.h"
 
 namespace game {
 
@@ -19,5 +21,11 @@ public:
 
   std::string m_image_jp, m_image_en, m_text_jp, m_text_en;
 };
+
+// Lays out every text of a loaded scene in its box, in each language it is
+// shown in (a LocalizeText's two texts, else the text itself), and reports
+// what breaks a rule or does not fit: "file: object/path: Japanese text: ...".
+void checkTexts(const engine::World& world, const engine::FontMetrics& font,
+                std::vector<std::string>& problems);
 
 } // namespace game

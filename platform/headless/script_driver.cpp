@@ -1,5 +1,7 @@
 #include "platform/headless/script_driver.h"
 
+#include "engine/text_layout.h"
+
 #include <cmath>
 #include <deque>
 #include <fstream>
@@ -475,7 +477,11 @@ private:
     } else if (what == "text") {
       const engine::Object& o = world().scene.at(object(arg(2)));
       if (!o.text) throw Failure(arg(2) + " has no text");
-      if (o.text->text != arg(3)) throw Failure(arg(2) + " reads \"" + o.text->text + "\"");
+      // What the player reads: break marks are not drawn.
+      std::string shown = o.text->text;
+      for (size_t at; (at = shown.find(engine::kBreakMark)) != std::string::npos;)
+        shown.erase(at, engine::kBreakMark.size());
+      if (shown != arg(3)) throw Failure(arg(2) + " reads \"" + shown + "\"");
     } else if (what == "pos" || what == "scale") {
       need(w, 6, 6, "expect pos|scale NAME X Y Z");
       const engine::Object& o = world().scene.at(object(arg(2)));

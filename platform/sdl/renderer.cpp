@@ -18,6 +18,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/loader.h"
+#include "engine/text_layout.h"
 #include "engine/world.h"
 #include "platform/common/svg_size.h"
 
@@ -143,6 +145,7 @@ struct SceneRenderer::Impl {
   bool fontFailed = false;
   std::string fontPath; // found on the first text
   std::map<int, TTF_Font*> fonts;
+  std::optional<engine::FontMetrics> fontMetrics;
 
   ~Impl() {
     releaseTextures();
@@ -312,8 +315,61 @@ struct SceneRenderer::Impl {
     if (frac > 0) fillQuad(p, x0, y0, x0 + o.size.x * frac, y1, toSdl(s.fill));
   }
 
-  // Texts are laid out at the size they show at (including the object's
-  // world scale), so enlarged texts stay sharp.
+  // The font table the lines are broken by, read on the first text. Without
+  // it texts still show, broken as if every character were one em wide.
+  const engine::FontMetrics& metrics() {
+    if (!fontMetrics) {
+      std::string error;
+      fontMetrics = engine::loadFontMetrics(engine::AssetPaths{root}, error);
+      if (!fontMetrics) {
+        log.error("text: " + error + "; lines break as if every character were one em wide");
+        fontMetrics = engine::FontMetrics::uniform();
+      }
+    }
+    return *fontMetrics;
+  }
+
+  // One text as white glyphs (tinted per draw), its lines from the engine's
+  // layout at the text's own size and box, drawn at `px` font pixels, each
+  // line aligned in the block and one line height below the one before.
+  SDL_Surface* renderLines(const engine::Object& o, const engine::Text& text, int px, float fontScale) {
+    TTF_Font* f = font(px);
+    if (!f) return nullptr;
+    const engine::FontMetrics& m = metrics();
+    const engine::TextLayout layout = engine::layoutText(m, text.text, text.size, o.size.x);
+    const float lineHeight = m.lineHeight(text.size) * fontScale;
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Surface*> lines;
+    int width = 0;
+    for (const engine::TextLine& l : layout.lines) {
+      SDL_Surface* s = l.text.empty() ? nullptr : TTF_RenderUTF8_Blended(f, l.text.c_str(), white);
+      lines.push_back(s);
+      if (s) width = std::max(width, s->w);
+    }
+    const int height = static_cast<int>(std::ceil(lineHeight * static_cast<float>(lines.size())));
+    SDL_Surface* block = nullptr;
+    if (width > 0 && height > 0)
+      block = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, TTF_FontHeight(f)), 32,
+                                             SDL_PIXELFORMAT_ARGB8888);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      SDL_Surface* s = lines[i];
+      if (!s) continue;
+      if (block) {
+        int x = 0;
+        if (text.align == engine::Align::Center) x = (width - s->w) / 2;
+        if (text.align == engine::Align::Right) x = width - s->w;
+        SDL_Rect at{x, static_cast<int>(std::lround(lineHeight * static_cast<float>(i))), s->w, s->h};
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, nullptr, block, &at);
+      }
+      SDL_FreeSurface(s);
+    }
+    return block;
+  }
+
+  // Texts are drawn at the size they show at (including the object's world
+  // scale), so enlarged texts stay sharp; their lines break in the text's
+  // own units, the same at every size and on every back-end.
   void drawText(const engine::Object& o, const engine::Text& text, const Placement& p) {
     if (text.text.empty() || fontFailed) return;
     const SDL_Color c = toSdl(text.color);
@@ -323,27 +379,12 @@ struct SceneRenderer::Impl {
     const float fontScale = p.view.scale * sy; // font pixels per text unit
     const int px = static_cast<int>(std::lround(text.size * fontScale));
     if (px < 1) return;
-    const int wrap = o.size.x > 0 ? std::max(1, static_cast<int>(std::lround(o.size.x * fontScale))) : 0;
-    const bool wrapped = wrap > 0 || text.text.find('\n') != std::string::npos;
-    const int align = text.align == engine::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                      : text.align == engine::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                           : TTF_WRAPPED_ALIGN_CENTER;
 
-    const std::string key = text.text + '\x1f' + std::to_string(px) + ' ' + std::to_string(wrap) + ' ' +
-                            std::to_string(wrapped ? align : -1);
+    const std::string key = text.text + '\x1f' + std::to_string(px) + ' ' + std::to_string(text.size) + ' ' +
+                            std::to_string(o.size.x) + ' ' + std::to_string(static_cast<int>(text.align));
     SDL_Texture* t = texts.find(key);
     if (!t) {
-      TTF_Font* f = font(px);
-      if (!f) return;
-      // White glyphs, tinted per draw: a colour or fade animation reuses them.
-      const SDL_Color white{255, 255, 255, 255};
-      SDL_Surface* surface = nullptr;
-      if (wrapped) {
-        TTF_SetFontWrappedAlign(f, align);
-        surface = TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), white, static_cast<Uint32>(wrap));
-      } else {
-        surface = TTF_RenderUTF8_Blended(f, text.text.c_str(), white);
-      }
+      SDL_Surface* surface = renderLines(o, text, px, fontScale);
       if (!surface) return; // nothing visible, e.g. only spaces
       t = SDL_CreateTextureFromSurface(renderer, surface);
       const int sw = surface->w, sh = surface->h;

@@ -12,11 +12,11 @@ PAGES = {
                   "カップケーキとお皿"),
         "steps": [
             ("Have you read the letter on the cork board by the door? It speaks of something sweet.",
-             "入口そばのコルクボードの手紙は読みましたか? 甘いものがあるそうです。"),
+             "入口そばの\u200bコルクボードの\u200b手紙は\u200b読みましたか？甘いものがあるそうです。"),
             ("Tap the cupcake on the little table by the entrance: two bites eat it up.",
-             "入口の小さなテーブルのカップケーキをタップ。二口で食べきれます。"),
+             "入口の\u200b小さな\u200bテーブルの\u200bカップケーキを\u200bタップ。二口で\u200b食べきれます。"),
             ("The plate under it shows four roses: pink, red, blue, green.",
-             "下のお皿に四つのバラ：ピンク、赤、青、緑。"),
+             "下のお皿に\u200b四つの\u200bバラ：ピンク、赤、青、緑。"),
         ],
     },
     2: {
@@ -24,11 +24,11 @@ PAGES = {
                   "バラの錠と包丁"),
         "steps": [
             ("The box on the left shelf of the shelves wall has four rose dials.",
-             "棚の壁の左の棚、箱にバラのダイヤルが四つ。"),
+             "棚の\u200b壁の\u200b左の\u200b棚、箱に\u200bバラの\u200bダイヤルが\u200b四つ。"),
             ("Its answer is on the cupcake's plate, left to right; each tap turns a dial to the next colour.",
-             "答えはカップケーキのお皿に左から順に。タップで次の色に変わります。"),
+             "答えは\u200bカップケーキのお皿に\u200b左から\u200b順に。タップで\u200b次の\u200b色に\u200b変わります。"),
             ("Set pink, red, blue, green, lift the lid and take the knife.",
-             "ピンク、赤、青、緑にして、ふたを開け、包丁を取りましょう。"),
+             "ピンク、赤、青、緑にして、ふたを\u200b開け、包丁を\u200b取りましょう。"),
         ],
     },
     3: {
@@ -36,11 +36,11 @@ PAGES = {
                   "フルーツのポスター"),
         "steps": [
             ("The juicer on the counter has four fruit buttons. In which order?",
-             "カウンターのジューサーに四つのフルーツボタン。押す順番は?"),
+             "カウンターの\u200bジューサーに\u200b四つの\u200bフルーツボタン。押す\u200b順番は？"),
             ("The poster on the yellow wall: eight fruits marching in a row.",
-             "黄色い壁のポスターで、八つのフルーツが行進しています。"),
+             "黄色い\u200b壁の\u200bポスターで、八つの\u200bフルーツが\u200b行進しています。"),
             ("Orange, lemon, grape, orange, pink, grape, orange, pink: the cabinet under the counter opens.",
-             "オレンジ、レモン、ぶどう、オレンジ、ピンク、ぶどう、オレンジ、ピンクで、カウンター下の戸棚が開きます。"),
+             "オレンジ、レモン、ぶどう、オレンジ、ピンク、ぶどう、オレンジ、ピンクで、カウンター下の\u200b戸棚が\u200b開きます。"),
         ],
     },
     4: {
@@ -48,11 +48,11 @@ PAGES = {
                   "パウンドケーキと湖"),
         "steps": [
             ("Select the knife and tap the pound cake: inside lies a lake.",
-             "包丁を選んでパウンドケーキをタップ。中には湖が。"),
+             "包丁を\u200b選んで\u200bパウンドケーキを\u200bタップ。中には\u200b湖が。"),
             ("The moon on the water is round and white, like mozzarella. The ladle is in the punch bowl on the counter.",
-             "水面の月はモッツァレラのように白くて丸い。おたまはカウンターのポンチの中です。"),
+             "水面の\u200b月は\u200bモッツァレラのように\u200b白くて\u200b丸い。おたまは\u200bカウンターの\u200bポンチの\u200b中です。"),
             ("Select the ladle and tap the moon. Look up, too: the basil set lies on the hill.",
-             "おたまを選んで月をタップ。上も見て：丘にバジルセットがあります。"),
+             "おたまを\u200b選んで\u200b月を\u200bタップ。上も\u200b見て：丘に\u200bバジルセットがあります。"),
         ],
     },
     5: {
@@ -60,11 +60,11 @@ PAGES = {
                   "ナプキンと顔"),
         "steps": [
             ("Double-tap the basil set and tap its card: basil and a napkin.",
-             "バジルセットをダブルタップし、カードをタップ：バジルとナプキン。"),
+             "バジルセットを\u200bダブルタップし、カードを\u200bタップ：バジルと\u200bナプキン。"),
             ("The napkin shows nine faces, each with one part marked; the face art has buttons for eyes, nose, mouth, ears.",
-             "ナプキンには九つの顔。顔の絵には目・鼻・口・耳のボタン。"),
+             "ナプキンには\u200b九つの\u200b顔。顔の\u200b絵には\u200b目・鼻・口・耳の\u200bボタン。"),
             ("Mouth, nose, eyes, ears, nose, mouth, nose, eyes, ears. Take the tomato from its cheek.",
-             "口、鼻、目、耳、鼻、口、鼻、目、耳。頬のトマトを取りましょう。"),
+             "口、鼻、目、耳、鼻、口、鼻、目、耳。頬の\u200bトマトを\u200b取りましょう。"),
         ],
     },
     6: {
@@ -72,11 +72,11 @@ PAGES = {
                   "カプレーゼ"),
         "steps": [
             ("The order on table 1 and the recipe on the bookshelf: sliced tomato, sliced mozzarella, basil.",
-             "1番テーブルの注文と本棚のレシピ：トマトとモッツァレラのスライス、バジル。"),
+             "1番テーブルの\u200b注文と\u200b本棚の\u200bレシピ：トマトと\u200bモッツァレラの\u200bスライス、バジル。"),
             ("Open the tomato's close-up (double-tap it), select the knife, tap the card; the same for the mozzarella.",
-             "トマトをダブルタップし、包丁を選んでカードをタップ。モッツァレラも同じ。"),
+             "トマトを\u200bダブルタップし、包丁を\u200b選んで\u200bカードを\u200bタップ。モッツァレラも\u200b同じ。"),
             ("At table 1, select one ingredient and tap the plate, three times.",
-             "1番テーブルで材料をひとつ選び、お皿をタップ。三回で完成です。"),
+             "1番テーブルで\u200b材料をひとつ\u200b選び、お皿を\u200bタップ。三回で\u200b完成です。"),
         ],
     },
     7: {
@@ -161,7 +161,7 @@ PAGES = {
     },
     17: {
         "title": ("The cable, the switches, the book and the green memo",
-                  "ケーブルとスイッチと本と緑のメモ"),
+                  "ケーブルと\u200bスイッチと\u200b本と\u200b緑の\u200bメモ"),
         "steps": [],
     },
     18: {
@@ -170,8 +170,8 @@ PAGES = {
         "steps": [],
     },
     19: {
-        "title": ("The window room, the drink, the telephone and the stairs",
-                  "窓の部屋、飲み物、電話、階段"),
+        "title": ("The window room, the drink and the stairs",
+                  "窓の\u200b部屋、飲み物、電話、階段"),
         "steps": [],
     },
 }

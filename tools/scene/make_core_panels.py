@@ -49,7 +49,8 @@ def page_texts(k):
     else:
         body_en = ("The hints for this part of the café are on their way: this page will lead you from a gentle "
                    "nudge to the answer.")
-        body_ja = "このページには、カフェのこの場所のヒントが入ります。小さな手がかりから答えまで、順に案内します。"
+        body_ja = ("この\u200bページには、カフェのこの\u200b場所の\u200bヒントが\u200b入ります。小さな\u200b手がかりから\u200b答えまで、"
+                   "順に\u200b案内します。")
     return f"{k}. {title_en}", f"{k}. {title_ja}", body_en, body_ja
 
 
@@ -61,8 +62,8 @@ def hint_pages():
     for k in range(1, count + 1):
         title_en, title_ja, body_en, body_ja = page_texts(k)
         children = [
-            text("title", [0, 290], [540, 80], title_en, title_ja, 36),
-            text("body", [0, -20], [520, 520], body_en, body_ja, 30, align="left"),
+            text("title", [0, 290], [540, 100], title_en, title_ja, 36),
+            text("body", [0, -20], [520, 520], body_en, body_ja, 28, align="left"),
             {"name": "number", "pos": [0, -330], "size": [160, 60], "image": {"picture": "hint/page_number_frame"},
              "children": [{"name": "label", "size": [160, 60],
                            "text": {"text": f"{k} / {count}", "size": 28, "color": ESPRESSO}}]},
@@ -83,7 +84,7 @@ def hint_cover():
         "objects": [
             {"name": "hinttop", "blocks": True, "pos": [0, 60], "size": [680, 980], "image": {"picture": "hint/cover"},
              "children": [text("label", [20, -400], [520, 80], "Watch a short advert to open the hints.",
-                               "短い広告を見ると、ヒントが読めます。", 28, color=CREAM)]},
+                               "短い\u200b広告を\u200b見ると、ヒントが\u200b読めます。", 28, color=CREAM)]},
             button("close", [300, 520], [80, 80], "hint/close", "Pushhintclose"),
         ]})
 
@@ -109,10 +110,10 @@ def menu():
 
 
 def howto():
-    rows = [("Tap an arrow at the edge to turn around.", "画面の端の矢印で向きを変えます。"),
-            ("Tap things to look closer or to take them.", "気になる物をタップすると、近づいたり手に取ったりできます。"),
-            ("Double-tap an item to look at it.", "アイテムをダブルタップすると、よく見られます。"),
-            ("Select an item, then tap where to use it.", "アイテムを選んで、使いたい場所をタップします。")]
+    rows = [("Tap an arrow at the edge to turn around.", "画面の\u200b端の\u200b矢印で\u200b向きを\u200b変えます。"),
+            ("Tap things to look closer or to take them.", "気になる\u200b物を\u200bタップすると、近づいたり\u200b手に\u200b取ったりできます。"),
+            ("Double-tap an item to look at it.", "アイテムを\u200bダブルタップすると、よく\u200b見られます。"),
+            ("Select an item, then tap where to use it.", "アイテムを\u200b選んで、使いたい\u200b場所を\u200bタップします。")]
     children = [{"name": "card", "size": [640, 980], "image": {"picture": "menu/howto_panel"}}]
     for i, (en, ja) in enumerate(rows):
         children.append(text(f"line{i + 1}", [150, 260 - 190 * i], [280, 160], en, ja, 27, align="left"))
@@ -130,7 +131,7 @@ def phone():
         keys.append(button(f"key{d}", [-110 + 110 * col, 147 - 98 * row], [96, 84], f"phone/key{d}", "AddDigit",
                            arg=str(d)))
     answer_en = "Hello? ... Ah, the bird's friend! Up the stairs, take right, right, right, left, right."
-    answer_ja = "もしもし…ああ、小鳥のお友だちね!階段は、右、右、右、左、右よ。"
+    answer_ja = "もしもし…\u200bああ、小鳥の\u200bお友だちね！\u200b階段は、右、右、右、左、右よ。"
     write("50_phone.json", {
         "note": "The telephone view of the second wall room.",
         "clips": {"fukidashiAnim": {"length": 1.2, "tracks": [

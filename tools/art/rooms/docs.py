@@ -91,13 +91,13 @@ def tea_card(d):
 
 
 TEAS = [
-    ('peach', 'Peach tea', 'ピーチティー', 'Sweet and soft, like a summer evening.', '夏の夕暮れのように、甘くてやさしい香り。'),
+    ('peach', 'Peach tea', 'ピーチティー', 'Sweet and soft, like a summer evening.', '夏の\u200b夕暮れのように、甘くてやさしい\u200b香り。'),
     ('coffee', 'Coffee', 'コーヒー', 'Dark roasted beans: the first taste this café ever served.',
-     '深煎りの豆。このカフェのはじまりの味。'),
-    ('blueberry', 'Blueberry tea', 'ブルーベリーティー', 'Tart little berries, picked at dawn.', '夜明けに摘んだ、甘ずっぱいベリー。'),
-    ('matchalatte', 'Matcha latte', '抹茶ラテ', 'Green tea whisked into warm milk.', 'あたたかいミルクで点てた抹茶。'),
+     '深煎りの\u200b豆。この\u200bカフェのはじまりの\u200b味。'),
+    ('blueberry', 'Blueberry tea', 'ブルーベリーティー', 'Tart little berries, picked at dawn.', '夜明けに\u200b摘んだ、甘ずっぱい\u200bベリー。'),
+    ('matchalatte', 'Matcha latte', '抹茶ラテ', 'Green tea whisked into warm milk.', 'あたたかい\u200bミルクで\u200b点てた\u200b抹茶。'),
     ('passion', 'Passion fruit tea', 'パッションフルーツティー', 'Bright and sunny, for a brave day.',
-     '明るくて晴れやか。勇気がほしい日に。'),
+     '明るくて\u200b晴れやか。勇気がほしい\u200b日に。'),
 ]
 
 
@@ -109,8 +109,9 @@ def closeups():
         TextNode('steps', 480, 300, (0, -186),
                  'For table 1\n\n1. Slice a ripe tomato.\n2. Slice fresh mozzarella.\n3. Add fresh basil.\n\n'
                  'Set them on the plate at table 1, one at a time.',
-                 '1番テーブルへ\n\n1. 熟したトマトをスライス。2. 新鮮なモッツァレラをスライス。3. バジルを添えて。\n\n'
-                 '1番テーブルのお皿に、ひとつずつ並べましょう。', 24, ESP, 'left'),
+                 '1番テーブルへ\n\n1. 熟した\u200bトマトを\u200bスライス。\n2. 新鮮な\u200bモッツァレラを\u200bスライス。\n'
+                 '3. バジルを\u200b添えて。\n\n'
+                 '1番テーブルのお皿に、ひとつずつ\u200b並べましょう。', 24, ESP, 'left'),
     ], card_pos=(0, 20), close_pos=(262, 380))]
     for i, (name, en, jp, note_en, note_jp) in enumerate(TEAS):
         nodes.append(closeup(name + 'packBig', (card, 540, 696), 'Push%spackclose' % name, [
@@ -131,15 +132,15 @@ def documents():
                      'their orders. Serve each table what it asked for, and the walls will open the way home.\n\n'
                      'Something sweet is waiting for you on the little table by the door. It is on the house.\n\n'
                      '— the owner',
-                     'ようこそ、お客さま。\n\n今夜はもう閉店ですが、三つのテーブルがまだ注文を待っています。'
-                     'それぞれのテーブルに注文の品を出せば、壁が帰り道を開いてくれるでしょう。\n\n'
-                     '入口のそばの小さなテーブルに、甘いものを用意しました。どうぞ召し上がれ。\n\n— 店主より',
+                     'ようこそ、お客さま。\n\n今夜はもう\u200b閉店ですが、三つの\u200bテーブルがまだ\u200b注文を\u200b待っています。'
+                     'それぞれの\u200bテーブルに\u200b注文の\u200b品を\u200b出せば、壁が\u200b帰り道を\u200b開いてくれるでしょう。\n\n'
+                     '入口のそばの\u200b小さな\u200bテーブルに、甘いものを\u200b用意しました。どうぞ\u200b召し上がれ。\n\n— 店主より',
                      28, ESP, 'left'),
         ], card_pos=(0, 20), close_pos=(262, 380)),
         closeup('order1Big', (order, 420, 560), 'Pushorder1close', [
             TextNode('writing', 340, 360, (0, 10),
                      'ORDER · TABLE 1\n\nCaprese\n\n· tomato, sliced\n· mozzarella, sliced\n· basil',
-                     'ご注文 ・ 1番テーブル\n\nカプレーゼ\n\n・トマト(スライス)・モッツァレラ(スライス)・バジル',
+                     'ご注文 ・ 1番テーブル\n\nカプレーゼ\n\n・薄切りトマト\n・薄切りモッツァレラ\n・バジル',
                      30, ESP, 'left'),
         ], card_pos=(0, 20), close_pos=(200, 296)),
     ]

@@ -102,13 +102,13 @@ def palmcircle(d):
 
 CAPTIONS = [
     ('After closing time, you dozed off at the corner table of a little café.',
-     '閉店後、あなたは小さなカフェの隅の席で、うとうとと眠ってしまいました。'),
+     '閉店後、あなたは\u200b小さな\u200bカフェの\u200b隅の\u200b席で、うとうとと\u200b眠ってしまいました。'),
     ('When you woke, the lights were low and every door was locked. Three tables were still set, waiting for '
      'their orders.',
-     '目を覚ますと明かりは落ち、扉にはすべて鍵が。三つのテーブルだけが、注文を待つように整えられています。'),
+     '目を\u200b覚ますと\u200b明かりは\u200b落ち、扉にはすべて\u200b鍵が。三つの\u200bテーブルだけが、注文を\u200b待つように\u200b整えられています。'),
     ('A warm light circled in your palm, as if the café were asking a favour: serve its tables, and it will show '
      'you the way home.',
-     '手のひらに、あたたかな光の輪。まるでカフェのお願いのよう。テーブルに料理を出してくれたら、帰り道を教えてあげる、と。'),
+     '手のひらに、あたたかな\u200b光の\u200b輪。まるで\u200bカフェのお願いのよう。テーブルに\u200b料理を\u200b出してくれたら、帰り道を\u200b教えてあげる、と。'),
 ]
 CREAMTXT = '#F3E7D3'
 

@@ -293,23 +293,23 @@ BOOKLET = [
     ('Caprese', 'カプレーゼ',
      'Sliced tomato, sliced mozzarella and fresh basil, side by side on one plate.\n\nFor table 1. The recipe '
      'card stands on our bookshelf.',
-     'スライスしたトマトとモッツァレラ、そして摘みたてのバジルをひと皿に並べて。\n\n1番テーブルへ。レシピカードは本棚に立ててあります。'),
+     'スライスした\u200bトマトと\u200bモッツァレラ、そして\u200b摘みたての\u200bバジルをひと皿に\u200b並べて。\n\n1番テーブルへ。レシピカードは\u200b本棚に\u200b立ててあります。'),
     ('Pound cake', 'パウンドケーキ',
      'Baked every morning and kept in the cabinet under the counter.\n\nThe cabinet opens for guests who know the '
      'fruit parade by heart. Cut the cake, and look inside.',
-     '毎朝焼いて、カウンター下の戸棚にしまってあります。\n\n戸棚が開くのは、フルーツの行進をおぼえたお客さまだけ。ケーキを切ったら、中をのぞいてみて。'),
+     '毎朝焼いて、カウンター下の\u200b戸棚にしまってあります。\n\n戸棚が\u200b開くのは、フルーツの\u200b行進をおぼえたお客さまだけ。ケーキを\u200b切ったら、中をのぞいてみて。'),
     ('Moon mozzarella', '月のモッツァレラ',
      'On clear nights the moon floats on our lake, round and white as fresh mozzarella.\n\nScoop it gently with a '
      'ladle. Our punch bowl has one.',
-     '晴れた夜、湖にはモッツァレラのように白くて丸い月が浮かびます。\n\nおたまでそっとすくって。おたまはポンチのボウルの中に。'),
+     '晴れた\u200b夜、湖には\u200bモッツァレラのように\u200b白くて\u200b丸い\u200b月が\u200b浮かびます。\n\nおたまでそっとすくって。おたまは\u200bポンチの\u200bボウルの\u200b中に。'),
     ('Napkins', 'ナプキン',
      'Every napkin of ours carries a little drawing.\n\nThe faces on it like to be visited in their own order.',
-     '当店のナプキンには、小さな絵が描いてあります。\n\nそこに並ぶ顔たちは、決まった順番で会いにきてほしいのです。'),
+     '当店の\u200bナプキンには、小さな\u200b絵が\u200b描いてあります。\n\nそこに\u200b並ぶ\u200b顔たちは、決まった\u200b順番で\u200b会いにきてほしいのです。'),
     ('Tables 2 and 3', '2番と3番のテーブル',
      'Alfredo ravioli in a creamy sauce, and "Sunset with you", a drink to share.\n\nSome dishes need a little '
      'journey before they reach the table.',
-     'クリームソースのアルフレッドラビオリと、ふたりで分けあうドリンク「サンセット・ウィズ・ユー」。\n\n'
-     'テーブルに届くまで、ちょっとした旅が必要な料理もあります。'),
+     'クリームソースの\u200bアルフレッドラビオリと、ふたりで\u200b分けあう\u200bドリンク「サンセット・\u200bウィズ・\u200bユー」。\n\n'
+     'テーブルに\u200b届くまで、ちょっとした\u200b旅が\u200b必要な\u200b料理もあります。'),
 ]
 
 
