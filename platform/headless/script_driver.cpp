@@ -477,11 +477,15 @@ private:
     } else if (what == "text") {
       const engine::Object& o = world().scene.at(object(arg(2)));
       if (!o.text) throw Failure(arg(2) + " has no text");
-      // What the player reads: break marks are not drawn.
-      std::string shown = o.text->text;
-      for (size_t at; (at = shown.find(engine::kBreakMark)) != std::string::npos;)
-        shown.erase(at, engine::kBreakMark.size());
-      if (shown != arg(3)) throw Failure(arg(2) + " reads \"" + shown + "\"");
+      // What the player reads: break marks are not drawn, in the scene or
+      // in the script.
+      auto visible = [](std::string t) {
+        for (size_t at; (at = t.find(engine::kBreakMark)) != std::string::npos;)
+          t.erase(at, engine::kBreakMark.size());
+        return t;
+      };
+      const std::string shown = visible(o.text->text);
+      if (shown != visible(arg(3))) throw Failure(arg(2) + " reads \"" + shown + "\"");
     } else if (what == "pos" || what == "scale") {
       need(w, 6, 6, "expect pos|scale NAME X Y Z");
       const engine::Object& o = world().scene.at(object(arg(2)));

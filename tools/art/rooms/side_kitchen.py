@@ -316,7 +316,7 @@ def order2_closeup(texts):
     paper = picture('order2', 420, 560, order2_paper, 'the order slip of table 2, a ring and a TV in the margin',
                     'docs')
     return docs.closeup('order2Big', (paper, 420, 560), 'Pushorder2close', [
-        docs.TextNode('writing', 330, 290, (0, 50), en, jp, 24, ESP, 'left'),
+        docs.TextNode('writing', 330, 310, (0, 50), en, jp, 24, ESP, 'left'),
     ], card_pos=(0, 20), close_pos=(200, 296))
 
 
