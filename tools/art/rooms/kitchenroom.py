@@ -102,8 +102,9 @@ DOORWAY = (566, 380, 144, 400)
 
 
 def sink_far_taps(d):
-    for x, col in ((80, SODAC), (170, SUNSETC), (266, SAUCEC)):
+    for x, col in ((80, SODAC), (170, SUNSETC)):
         tap(d, x, 420, col, 0.6)
+    tap(d, 266, 420, SAUCEC, 0.6, handle=False)   # the third tap gets its handle with the sign
 
 
 def kitchen_bg(d):
@@ -163,7 +164,9 @@ def alfredo_on_tap(d, x, y, s):
 def kitchen():
     return view('Roomkitchen', kitchen_bg, 'the kitchen: the sink nook, the recipe board, the cabinet, the teas and '
                 'the doorway to the side kitchen', [
-                    drawn('alfredomini', (226, 300, 84, 90), lambda d: alfredo_on_tap(d, 266, 318, 0.9),
+                    drawn('alfredomini', (216, 300, 104, 100),
+                          lambda d: (d.rect(266 - 28, 420 - 44, 56, 14, 6, SAUCEC, ESP, SD),
+                                     alfredo_on_tap(d, 266, 318, 0.9)),
                           'the alfredo sign on the third tap, from the door', shown=False, save=True),
                     hotspot('tosink', (20, 290, 320, 480), 'Pushtosink'),
                     *kitchen_clue_notes(),
