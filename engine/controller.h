@@ -25,6 +25,7 @@ class Controller;
 using Method = void (Controller::*)();
 using TextMethod = void (Controller::*)(const std::string&);
 using IntMethod = void (Controller::*)(int);
+using IntPairMethod = void (Controller::*)(int, int);
 using Test = bool (Controller::*)(const std::string&) const;
 
 enum class StepKind { Show, Hide, Sound, Mark, PlayClip, Wait, Call, Log, Select, Start, When };
@@ -38,9 +39,11 @@ struct Step {
   int channel = 0;         // Sound: the controller's sound channel; Call: the argument
   float seconds = 0;       // Wait
   Method method = nullptr; // Call
-  IntMethod intMethod = nullptr; // Call with `channel` as its argument
-  Test test = nullptr;           // When: the rows of `then` run only if test(name) holds
-  std::vector<Step> then;        // When
+  IntMethod intMethod = nullptr;      // Call with `channel` as its argument
+  IntPairMethod pairMethod = nullptr; // Call with `channel` and `second` as its arguments
+  int second = 0;
+  Test test = nullptr;    // When: the rows of `then` run only if test(name) holds
+  std::vector<Step> then; // When
 };
 
 using Steps = std::vector<Step>;
@@ -91,6 +94,13 @@ template <class C> Step call(void (C::*fn)(int), int argument) {
   Step s = makeStep(StepKind::Call);
   s.intMethod = static_cast<IntMethod>(fn);
   s.channel = argument;
+  return s;
+}
+template <class C> Step call(void (C::*fn)(int, int), int first, int second) {
+  Step s = makeStep(StepKind::Call);
+  s.pairMethod = static_cast<IntPairMethod>(fn);
+  s.channel = first;
+  s.second = second;
   return s;
 }
 

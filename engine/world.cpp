@@ -170,7 +170,9 @@ void World::run(int c, const Steps& steps, size_t from, const std::string& name)
       break;
     }
     case StepKind::Call:
-      if (s.intMethod)
+      if (s.pairMethod)
+        (ctrl.*s.pairMethod)(s.channel, s.second);
+      else if (s.intMethod)
         (ctrl.*s.intMethod)(s.channel);
       else
         (ctrl.*s.method)();

@@ -68,23 +68,10 @@ public:
   void flipMute();     // every channel's mute state becomes its opposite
   void bindChannels(); // sound source elements 0..20 to the channels
 
-  // The dial-lock checkers: turn dial `buttonNo` of their array, show its
-  // picture, and open the lock when every dial shows the answer.
-  void RRNumbers(int buttonNo);
-  void KKNumbers(int buttonNo);
-  void KKBNumbers(int buttonNo);
-  void TTNumbers(int buttonNo);
-  void BBNumbers(int buttonNo);
-  void BBBNumbers(int buttonNo);
-  void BBCNumbers(int buttonNo);
-  void BBDNumbers(int buttonNo);
-  void BBENumbers(int buttonNo);
-  void BBFNumbers(int buttonNo);
-  void TTANumbers(int buttonNo);
-  void TTBNumbers(int buttonNo);
-  void TTCNumbers(int buttonNo);
-  void CCNumbers(int buttonNo);
-  void GGNumbers(int buttonNo);
+  // A dial button: the checker (its row in checkerSpecs) turns dial
+  // `buttonNo` of its array, shows its picture, and opens the lock when every
+  // dial shows the answer.
+  void turnDial(int checker, int buttonNo);
 
   // The café hall, the tables and counter, the shelves wall (game/areas/).
   void Pushcuptino();
@@ -143,7 +130,6 @@ public:
   std::array<DialPictures, kDialArrayCount> dialPictures; // from the scene data
 
 private:
-  void turnDial(int checker, int buttonNo);
   void setCuptino(bool enlarged);
   void validateSoundSources(const engine::Scene& scene, std::vector<std::string>& problems) const;
   // Sound source element bound to each channel at start-up (-1: unbound).

@@ -54,14 +54,14 @@ const std::vector<LockSpec>& lockSpecs() {
 
 const std::vector<CheckerSpec>& checkerSpecs() {
   static const std::vector<CheckerSpec> checkers = {
-      {"RRNumbers", RONumbers, +1, RoseLock},     {"KKNumbers", KINumbers, +1, KitchenLock},
-      {"KKBNumbers", KINumbers, -1, KitchenLock}, {"TTNumbers", TeaNumbers, +1, TeaLock},
-      {"BBNumbers", BGNumbers, +1, BagLock},      {"BBBNumbers", BGBNumbers, +1, BagLock},
-      {"BBCNumbers", BGCNumbers, +1, BagLock},    {"BBDNumbers", BGDNumbers, +1, BagLock},
-      {"BBENumbers", BGENumbers, +1, BagLock},    {"BBFNumbers", BGFNumbers, +1, BagLock},
-      {"TTANumbers", TANumbers, +1, TeethLock},   {"TTBNumbers", TBNumbers, +1, TeethLock},
-      {"TTCNumbers", TCNumbers, +1, TeethLock},   {"CCNumbers", CNumbers, +1, ClockLock},
-      {"GGNumbers", GNumbers, +1, GlassLock},
+      {"RRNumbers", RONumbers, +1, RoseLock, "Pushr"},     {"KKNumbers", KINumbers, +1, KitchenLock, "Pushu"},
+      {"KKBNumbers", KINumbers, -1, KitchenLock, "Pushd"}, {"TTNumbers", TeaNumbers, +1, TeaLock, "Pusht"},
+      {"BBNumbers", BGNumbers, +1, BagLock, "Pushbg"},     {"BBBNumbers", BGBNumbers, +1, BagLock, "Pushbgb"},
+      {"BBCNumbers", BGCNumbers, +1, BagLock, "Pushbgc"},  {"BBDNumbers", BGDNumbers, +1, BagLock, "Pushbgd"},
+      {"BBENumbers", BGENumbers, +1, BagLock, "Pushbge"},  {"BBFNumbers", BGFNumbers, +1, BagLock, "Pushbgf"},
+      {"TTANumbers", TANumbers, +1, TeethLock, "PushTA"},  {"TTBNumbers", TBNumbers, +1, TeethLock, "PushTB"},
+      {"TTCNumbers", TCNumbers, +1, TeethLock, "PushTC"},  {"CCNumbers", CNumbers, +1, ClockLock, "Pushc"},
+      {"GGNumbers", GNumbers, +1, GlassLock, "Pushg"},
   };
   return checkers;
 }
@@ -89,40 +89,7 @@ void GameManager::turnDial(int checker, int buttonNo) {
   run(lock.opening);
 }
 
-// The checkers, one per value array and direction.
-void GameManager::RRNumbers(int buttonNo) { turnDial(0, buttonNo); }
-void GameManager::KKNumbers(int buttonNo) { turnDial(1, buttonNo); }
-void GameManager::KKBNumbers(int buttonNo) { turnDial(2, buttonNo); }
-void GameManager::TTNumbers(int buttonNo) { turnDial(3, buttonNo); }
-void GameManager::BBNumbers(int buttonNo) { turnDial(4, buttonNo); }
-void GameManager::BBBNumbers(int buttonNo) { turnDial(5, buttonNo); }
-void GameManager::BBCNumbers(int buttonNo) { turnDial(6, buttonNo); }
-void GameManager::BBDNumbers(int buttonNo) { turnDial(7, buttonNo); }
-void GameManager::BBENumbers(int buttonNo) { turnDial(8, buttonNo); }
-void GameManager::BBFNumbers(int buttonNo) { turnDial(9, buttonNo); }
-void GameManager::TTANumbers(int buttonNo) { turnDial(10, buttonNo); }
-void GameManager::TTBNumbers(int buttonNo) { turnDial(11, buttonNo); }
-void GameManager::TTCNumbers(int buttonNo) { turnDial(12, buttonNo); }
-void GameManager::CCNumbers(int buttonNo) { turnDial(13, buttonNo); }
-void GameManager::GGNumbers(int buttonNo) { turnDial(14, buttonNo); }
-
 std::vector<Operation> dialOperations() {
-  using Checker = void (GameManager::*)(int);
-  struct Run {
-    const char* prefix; // Pushr1, Pushr2, ...
-    int count;
-    Checker checker;
-  };
-  const std::vector<Run> runs = {
-      {"Pushr", 4, &GameManager::RRNumbers},    {"Pushu", 7, &GameManager::KKNumbers},
-      {"Pushd", 7, &GameManager::KKBNumbers},   {"Pusht", 5, &GameManager::TTNumbers},
-      {"Pushbg", 1, &GameManager::BBNumbers},   {"Pushbgb", 1, &GameManager::BBBNumbers},
-      {"Pushbgc", 1, &GameManager::BBCNumbers}, {"Pushbgd", 1, &GameManager::BBDNumbers},
-      {"Pushbge", 1, &GameManager::BBENumbers}, {"Pushbgf", 1, &GameManager::BBFNumbers},
-      {"PushTA", 1, &GameManager::TTANumbers},  {"PushTB", 10, &GameManager::TTBNumbers},
-      {"PushTC", 1, &GameManager::TTCNumbers},  {"Pushc", 4, &GameManager::CCNumbers},
-      {"Pushg", 6, &GameManager::GGNumbers},
-  };
   std::vector<Operation> ops = {
       // Opening and closing the lock panels; the rooms place the buttons that open them.
       op("Pushroselock", {show("roselockBig")}),        op("Pushroselockclose", {hide("roselockBig")}),
@@ -133,9 +100,15 @@ std::vector<Operation> dialOperations() {
       op("Pushclockclose", {hide("clocklockBig")}),     op("Pushglasslock", {show("glasslockBig")}),
       op("Pushglasslockclose", {hide("glasslockBig")}),
   };
-  for (const Run& r : runs)
-    for (int k = 1; k <= r.count; ++k)
-      ops.push_back(op(r.prefix + std::to_string(k), {call(r.checker, k - 1), sound(Click)}));
+  // One button per dial of each checker's array.
+  const std::vector<CheckerSpec>& checkers = checkerSpecs();
+  for (size_t c = 0; c < checkers.size(); ++c) {
+    const size_t dials = dialArrays()[checkers[c].array].start.size();
+    for (size_t k = 0; k < dials; ++k)
+      ops.push_back(
+          op(checkers[c].buttons + std::to_string(k + 1),
+             {call(&GameManager::turnDial, static_cast<int>(c), static_cast<int>(k)), sound(Click)}));
+  }
   return ops;
 }
 

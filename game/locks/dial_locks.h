@@ -19,19 +19,21 @@ struct LockSpec {
   engine::Steps opening;                // in order; ends with the lock's key
 };
 
-// A checker turns one dial of one array and then tests its lock.
+// A checker turns one dial of one array and then tests its lock. Each dial
+// of the array has its button: the prefix and the dial's number, from 1.
 struct CheckerSpec {
   const char* name; // "RRNumbers"
   DialArray array;
   int step; // +1 or -1
   LockId lock;
+  const char* buttons; // "Pushr": Pushr1 .. Pushr4 turn the rose lock's four dials
 };
 
 const std::vector<LockSpec>& lockSpecs();
 const std::vector<CheckerSpec>& checkerSpecs();
 
-// The dial buttons: Pushr1..Pushr4 and the others, each calling its checker
-// with the dial's index and then playing Click.
+// The dial buttons, made from the checkers: Pushr1..Pushr4 and the others,
+// each turning its dial and then playing Click.
 std::vector<engine::Operation> dialOperations();
 std::unordered_map<std::string, engine::Steps> lockSequences();
 std::vector<std::string> lockNames();
