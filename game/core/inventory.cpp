@@ -10,17 +10,9 @@ namespace {
 
 using namespace engine;
 
-// The items in the declaration order of their toggles.
-constexpr std::array<const char*, 42> kItems = {
-    "ladle",        "knife",         "basilset",    "basil",     "mozz",       "napkin",        "tomato",
-    "slicedtomato", "slicedmozz",    "cord",        "box",       "dish",       "ring",          "weatherkey",
-    "alfredo",      "cutter",        "memo",        "eyemask",   "handle",     "raviolicutter", "ravioli",
-    "saucedish",    "ravidish",      "compdish",    "bookkey",   "greenmemo",  "cloth",         "tip",
-    "cleaner",      "wetcloth",      "onion",       "glass",     "minced",     "tears",         "tearsglass",
-    "sodatears",    "sunsetwithyou", "tearssunset", "sodaglass", "sodasunset", "sunsetglass",   "birdmemo"};
-
-// What each close-up operation hides besides showing its own close-up. The
-// lists differ from item to item: a close-up not listed stays open.
+// Every item of the inventory, once, with what its close-up operation hides
+// besides showing its own close-up. The lists differ from item to item: a
+// close-up not listed stays open.
 struct CloseUpRow {
   const char* item;
   std::vector<const char*> hides;
@@ -99,18 +91,9 @@ const std::vector<CloseUpRow>& closeUpRows() {
   return rows;
 }
 
-// Closed by Pushitemclose, in this order: the two hall documents and every
-// item close-up. Lock, recipe and order close-ups have their own close.
-constexpr std::array<const char*, 44> kCloseAll = {
-    "letterBig",      "order1Big",        "ladleBig",         "knifeBig",       "basilsetBig",
-    "mozzBig",        "basilBig",         "napkinBig",        "tomatoBig",      "slicedtomatoBig",
-    "slicedmozzBig",  "cordBig",          "boxBig",           "dishBig",        "ringBig",
-    "weatherkeyBig",  "alfredoBig",       "cutterBig",        "memoBig",        "eyemaskBig",
-    "handleBig",      "raviolicutterBig", "ravioliBig",       "saucedishBig",   "ravidishBig",
-    "compdishBig",    "bookkeyBig",       "greenmemoBig",     "clothBig",       "tipBig",
-    "cleanerBig",     "wetclothBig",      "onionBig",         "glassBig",       "mincedBig",
-    "tearsBig",       "sodatearsBig",     "tearsglassBig",    "tearssunsetBig", "sodaglassBig",
-    "sunsetglassBig", "sodasunsetBig",    "sunsetwithyouBig", "birdmemoBig"};
+// Closed by Pushitemclose: the two hall documents and every item close-up.
+// Lock, recipe and order close-ups have their own close.
+constexpr std::array<const char*, 2> kDocuments = {"letterBig", "order1Big"};
 
 std::string capitalised(const char* item) {
   std::string s = item;
@@ -128,30 +111,31 @@ bool GameManager::selected(const std::string& item) const {
 
 std::vector<Operation> inventoryOperations() {
   std::vector<Operation> ops;
-  for (const char* item : kItems)
-    ops.push_back(op(capitalised(item) + "item", {select(std::string(item) + "toggle")}));
+  for (const CloseUpRow& row : closeUpRows())
+    ops.push_back(op(capitalised(row.item) + "item", {select(std::string(row.item) + "toggle")}));
   for (const CloseUpRow& row : closeUpRows()) {
     Steps steps{show(std::string(row.item) + "Big")};
     for (const char* h : row.hides) steps.push_back(hide(h));
     ops.push_back(op(capitalised(row.item) + "itemD", std::move(steps)));
   }
   Steps closeAll;
-  for (const char* c : kCloseAll) closeAll.push_back(hide(c));
+  for (const char* c : kDocuments) closeAll.push_back(hide(c));
+  for (const CloseUpRow& row : closeUpRows()) closeAll.push_back(hide(std::string(row.item) + "Big"));
   ops.push_back(op("Pushitemclose", std::move(closeAll)));
   return ops;
 }
 
 std::vector<std::string> inventoryPlaces() {
   std::vector<std::string> places;
-  for (const char* item : kItems) places.push_back(std::string(item) + "_item");
+  for (const CloseUpRow& row : closeUpRows()) places.push_back(std::string(row.item) + "_item");
   return places;
 }
 
 std::vector<std::string> inventoryNames() {
   std::vector<std::string> names;
-  for (const char* item : kItems) {
-    names.push_back(std::string(item) + "_item");
-    names.push_back(std::string(item) + "toggle");
+  for (const CloseUpRow& row : closeUpRows()) {
+    names.push_back(std::string(row.item) + "_item");
+    names.push_back(std::string(row.item) + "toggle");
   }
   return names;
 }

@@ -21,6 +21,7 @@ from lib import *  # noqa: E402,F401,F403
 import objects as O  # noqa: E402
 import clues as C  # noqa: E402
 import datafile  # noqa: E402  owner marker, atomic writes
+from make_inventory import ITEMS as INVENTORY  # noqa: E402
 
 GENERATOR = 'tools/art/items/make_items.py'
 OUT = datafile.out('art', 'items')
@@ -31,11 +32,7 @@ if os.path.exists(CACHE):
     with open(CACHE, encoding='utf-8') as fh:
         MEASURED = json.load(fh)
 
-ITEMS = ['ladle', 'knife', 'basilset', 'basil', 'mozz', 'napkin', 'tomato', 'slicedtomato', 'slicedmozz',
-         'cord', 'box', 'dish', 'ring', 'weatherkey', 'alfredo', 'cutter', 'memo', 'eyemask', 'handle',
-         'raviolicutter', 'ravioli', 'saucedish', 'ravidish', 'compdish', 'bookkey', 'greenmemo', 'cloth',
-         'tip', 'cleaner', 'wetcloth', 'onion', 'glass', 'minced', 'tears', 'tearsglass', 'sodatears',
-         'sunsetwithyou', 'tearssunset', 'sodaglass', 'sodasunset', 'sunsetglass', 'birdmemo']
+ITEMS = [name for name, _ in INVENTORY]  # the inventory's items, listed once in make_inventory.py
 FN = {n: getattr(O, n) for n in ITEMS if n != 'glass'}
 FN['glass'] = O.glass_empty
 CLUE = {n: getattr(C, n + 'Big') for n in ('napkin', 'memo', 'tip', 'greenmemo', 'birdmemo', 'alfredo')}
