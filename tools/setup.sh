@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev fonts-noto-cjk python3-fonttools xdg-utils libmp3lame-dev
   libgtest-dev libbenchmark-dev
   python3 librsvg2-bin
-  emscripten node-acorn nodejs fonttools chromium
+  emscripten node-acorn nodejs fonttools python3-brotli chromium
 )
 
 missing=()
