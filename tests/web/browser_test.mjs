@@ -140,7 +140,9 @@ async function measure() {
       .filter((e) => e.startTime < window.cafe.firstFrameMs).map((e) => new URL(e.name).pathname)`);
     let gz = gzipSync(readFileSync(join(site, "index.html")), { level: 9 }).length;
     for (const f of new Set(files)) gz += gzipSync(readFileSync(join(site, decodeURIComponent(f))), { level: 9 }).length;
-    rows.push({ label, ms: Math.round(ms), files: new Set(files).size + 1, gzKB: Math.round(gz / 1024) });
+    const marks = await browser.eval(`Object.fromEntries(performance.getEntriesByType("mark")
+      .map((m) => [m.name, Math.round(m.startTime)]))`);
+    rows.push({ label, ms: Math.round(ms), marks, files: new Set(files).size + 1, gzKB: Math.round(gz / 1024) });
     await browser.close();
     browser = null;
   }

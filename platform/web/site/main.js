@@ -409,6 +409,7 @@
       cafeLog: logLine,
       cafeSaveChanged: () => syncSave(),
     });
+    performance.mark("cafe-module");
     const data = await bundle;
     const FS = mod.FS;
     for (const [path, text] of Object.entries(data.files)) writeTree(FS, "/data/" + path, text);
@@ -416,6 +417,7 @@
     // only asks whether they are there.
     for (const path of data.assets) writeTree(FS, "/data/" + path, "");
     artToPreload = data.assets.filter((p) => p.startsWith("art/")).map((p) => p.slice(4, -4));
+    performance.mark("cafe-data");
     FS.mkdir("/save");
     FS.mount(mod.IDBFS, {}, "/save");
     await new Promise((done) => FS.syncfs(true, (err) => {
@@ -428,6 +430,7 @@
       return;
     }
     state.ready = true;
+    performance.mark("cafe-started");
     await Promise.race([fontLoad, new Promise((r) => setTimeout(r, 3000))]);
     requestAnimationFrame(tick);
   }
