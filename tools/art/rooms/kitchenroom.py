@@ -191,18 +191,30 @@ def recipe_note_paper(tape, icon):
     return draw
 
 
+def plus(d, x, y):
+    d.line(x - 12, y, x + 12, y, ESP, SW * 1.4)
+    d.line(x, y - 12, x, y + 12, ESP, SW * 1.4)
+
+
 def alfredo_picture(d):
-    item(d, items.dish, 150, 500, 120, SD)
-    d.path('M215 500 L245 500', None, ESP, SW)
-    item(d, items.ravioli, 300, 500, 90, SD)
-    item(d, items.saucedish, 410, 500, 110, SD)
+    # a dish, ravioli and the sauce, in either order
+    item(d, items.dish, 120, 500, 120, SD)
+    plus(d, 200, 500)
+    item(d, items.ravioli, 270, 500, 90, SD)
+    plus(d, 335, 500)
+    item(d, items.saucedish, 420, 500, 120, SD)
 
 
 def soda_picture(d):
-    item(d, items.sodaglass, 130, 490, 100, SD)
-    item(d, items.sunsetglass, 230, 490, 100, SD)
-    item(d, items.tears, 330, 490, 90, SD)
-    item(d, items.sunsetwithyou, 430, 480, 120, SD)
+    # soda, sunset liquid and a tear make the drink
+    item(d, items.sodaglass, 90, 490, 90, SD)
+    plus(d, 150, 490)
+    item(d, items.sunsetglass, 210, 490, 90, SD)
+    plus(d, 270, 490)
+    item(d, items.tears, 325, 490, 80, SD)
+    d.line(375, 482, 400, 482, ESP, SW * 1.4)
+    d.line(375, 498, 400, 498, ESP, SW * 1.4)
+    item(d, items.sunsetwithyou, 450, 480, 110, SD)
 
 
 def pipe_picture(d):
