@@ -31,8 +31,9 @@
 namespace {
 
 const char* kUsage = R"(usage:
-  cafe-escape [--scene NAME] [--data-dir DIR] [--lang ja|en] [--offline]
-      play in a window (starts on TitleScene)
+  cafe-escape [--scene NAME] [--data-dir DIR] [--lang ja|en] [--offline] [--verbose]
+      play in a window (starts on TitleScene); the terminal shows errors
+      only, or every debug-log line with --verbose
   cafe-escape --headless --script FILE [--data-dir DIR] [--scene NAME] [--lang ja|en]
               [--offline] [--screenshot OUT.png] [--verbose]
       run a play script at 60 frames a second; exit 0 when it passes, 1 with
@@ -195,7 +196,7 @@ int main(int argc, char** argv) {
 
   // The window.
   if (dataDir.empty()) dataDir = platform::defaultDataFolder();
-  platform::AppLog log(dataDir / "cafe-escape.log", true);
+  platform::AppLog log(dataDir / "cafe-escape.log", script.verbose);
   std::vector<std::string> problems; // `cafe-escape check` reports them
   engine::HouseAdConfig adConfig = engine::HouseAdConfig::fromSettings(settings, problems);
   std::vector<std::string> links = game::settings::allLinks(settings);
@@ -223,7 +224,8 @@ int main(int argc, char** argv) {
   opts.assetsRoot = assets.root;
   opts.log = &log;
   opts.device = &device;
-  opts.title = "cafe-escape";
+  opts.title = game::gameName(script.language);
+  opts.icon = "ui/icon";
   return platform::runWindow(app, opts);
 #endif
 }

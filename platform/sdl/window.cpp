@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace platform {
 namespace {
@@ -281,6 +282,25 @@ std::optional<engine::Vec2> toCanvas(const CanvasView& view, float x, float y) {
   return p;
 }
 
+namespace {
+
+// The window's icon, rasterised from its SVG at a size window managers scale
+// down well. A missing or unreadable picture is reported and the window keeps
+// the system's icon.
+void setIcon(SDL_Window* window, const std::filesystem::path& file, engine::Log& log) {
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 256, 256) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!icon) {
+    log.error("window icon: cannot read " + file.string() + " (" + SDL_GetError() + ")");
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+} // namespace
+
 int runWindow(engine::App& app, const WindowOptions& opts) {
   StderrLog fallback;
   engine::Log& log = opts.log ? *opts.log : fallback;
@@ -320,6 +340,7 @@ int runWindow(engine::App& app, const WindowOptions& opts) {
     return code;
   }
   SDL_SetWindowMinimumSize(window, 180, 320);
+  if (!opts.icon.empty()) setIcon(window, opts.assetsRoot / "art" / (opts.icon + ".svg"), log);
 
   int code = 0;
   {

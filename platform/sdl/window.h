@@ -20,6 +20,7 @@ struct WindowOptions {
   engine::Log* log = nullptr;               // standard error when null
   engine::SettableDevice* device = nullptr; // tilted by the arrow keys when set
   std::string title = "cafe-escape";
+  std::string icon; // a picture under art/ (its SVG), the window's icon; none when empty
 };
 
 // Runs until the window is closed: 0 then, 2 when no window can be opened
