@@ -60,24 +60,43 @@ void App::frame(double dt) {
   afterEvent();
 }
 
-ObjId App::tap(Vec2 screenPx) {
-  // An advert drawn over the scene takes the taps that land on it.
-  if (services_.ads) {
-    const ObjId top = world_.hit(screenPx);
-    if (services_.ads->tap(world_.scene, top)) {
-      afterEvent();
-      return top;
-    }
-  }
-  const ObjId id = world_.tap(screenPx);
+void App::press(Vec2 screenPx) {
+  pressTop_ = world_.hit(screenPx);
+  // Under a full-screen advert the scene takes no part in the press.
+  if (!(services_.ads && services_.ads->coversScreen())) world_.press(screenPx);
   afterEvent();
-  return id;
 }
 
 void App::drag(Vec2 screenPx) {
   if (services_.ads && services_.ads->coversScreen()) return;
   world_.drag(screenPx);
   afterEvent();
+}
+
+ObjId App::release(Vec2 screenPx) {
+  const ObjId top = world_.hit(screenPx);
+  const ObjId down = pressTop_;
+  pressTop_ = kNoObj;
+  // An advert drawn over the scene takes the taps that land on it.
+  if (services_.ads && top == down && services_.ads->tap(world_.scene, top)) {
+    world_.cancelPress();
+    afterEvent();
+    return top;
+  }
+  const ObjId id = world_.release(screenPx);
+  afterEvent();
+  return id;
+}
+
+void App::cancelPress() {
+  pressTop_ = kNoObj;
+  world_.cancelPress();
+  afterEvent();
+}
+
+ObjId App::tap(Vec2 screenPx) {
+  press(screenPx);
+  return release(screenPx);
 }
 
 bool App::call(const std::string& op, const std::string& arg) {

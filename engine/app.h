@@ -25,8 +25,14 @@ public:
   bool launch(const std::string& scene);
   // One frame of dt game seconds.
   void frame(double dt = kFrame);
-  ObjId tap(Vec2 screenPx);
+  // The pointer goes down, moves while down and comes up: a tap fires on
+  // the release over the object the press went down on (see World).
+  void press(Vec2 screenPx);
   void drag(Vec2 screenPx);
+  ObjId release(Vec2 screenPx);
+  void cancelPress();
+  // A press and a release at one point.
+  ObjId tap(Vec2 screenPx);
   // Runs an operation without a tap (test set-up).
   bool call(const std::string& op, const std::string& arg = "");
   // After a change made from outside (test set-up): let the save see it.
@@ -62,6 +68,7 @@ private:
   std::optional<std::string> pending_;
   std::vector<std::string> errors_;
   double appTime_ = 0;
+  ObjId pressTop_ = kNoObj; // the topmost object under the press, for the adverts
 };
 
 } // namespace engine

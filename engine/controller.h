@@ -168,7 +168,10 @@ public:
   virtual void start() {}
   virtual void frame() {}
   virtual void fixedStep() {}
+  // The pointer goes down, moves while down, and comes up (screen pixels).
+  virtual void press(Vec2 /*screenPoint*/) {}
   virtual void drag(Vec2 /*screenPoint*/) {}
+  virtual void release(Vec2 /*screenPoint*/) {}
   // Plays one of the controller's sound channels; by default channel i is the
   // i-th sound source of its own object.
   virtual void playChannel(int channel);

@@ -75,9 +75,17 @@ ObjId World::hit(Vec2 screenPx) const {
   return found;
 }
 
-ObjId World::tap(Vec2 screenPx) {
+void World::press(Vec2 screenPx) {
+  pressed = hit(screenPx);
+  for (size_t i = 0; i < controllers.size(); ++i) controllers[i]->press(screenPx);
+}
+
+ObjId World::release(Vec2 screenPx) {
+  const ObjId down = pressed;
+  pressed = kNoObj;
+  for (size_t i = 0; i < controllers.size(); ++i) controllers[i]->release(screenPx);
   const ObjId id = hit(screenPx);
-  if (id == kNoObj) return id;
+  if (id == kNoObj || id != down) return kNoObj;
   Object& o = scene.at(id);
   if (o.button && o.button->interactable) {
     click(id);
@@ -90,6 +98,17 @@ ObjId World::tap(Vec2 screenPx) {
     }
   }
   return id;
+}
+
+void World::cancelPress() {
+  pressed = kNoObj;
+  // Controllers holding a drag let go where nothing is.
+  for (size_t i = 0; i < controllers.size(); ++i) controllers[i]->release({-1, -1});
+}
+
+ObjId World::tap(Vec2 screenPx) {
+  press(screenPx);
+  return release(screenPx);
 }
 
 void World::click(ObjId id) {

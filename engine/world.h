@@ -74,6 +74,7 @@ struct WorldState {
   double appTime = 0;               // game seconds since the app started
   double fixedAccumulator = 0;
   bool started = false;
+  ObjId pressed = kNoObj; // what the pointer went down on, while it is down
 
   // Looping sources now playing: (object, element) -> the audio's handle.
   std::map<std::pair<ObjId, int>, int> loops;
@@ -106,10 +107,18 @@ public:
   // One frame of dt game seconds: clips, timed sequences, fixed physics
   // steps, controllers' frame steps, tweens.
   void tick(double dt);
-  // A tap at a point of the 720 x 1280 screen (origin top left).
-  // Returns the object that took it, or kNoObj.
-  ObjId tap(Vec2 screenPx);
+  // The pointer at a point of the 720 x 1280 screen (origin top left). A
+  // tap fires when the pointer comes up over the object it went down on;
+  // sliding off first cancels it. Controllers see every press, move and
+  // release (a dragged object is held from press to release).
+  void press(Vec2 screenPx);
   void drag(Vec2 screenPx);
+  // Returns the object whose tap fired, or kNoObj.
+  ObjId release(Vec2 screenPx);
+  // The pointer left the screen while down: no tap.
+  void cancelPress();
+  // Down and up at one point. Returns the object that took it, or kNoObj.
+  ObjId tap(Vec2 screenPx);
   // The topmost shown object that takes taps at this screen point.
   ObjId hit(Vec2 screenPx) const;
   // Presses a button's ordinary click (and its double click, when due).

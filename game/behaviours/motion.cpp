@@ -29,14 +29,19 @@ double roundToTenths(double value) {
   return std::nearbyint(value * 10.0) / 10.0;
 }
 
+void Drag2::press(Vec2 screenPoint) {
+  // A drag takes the object when the press lands on it, and holds it until
+  // the release, however fast the pointer moves in between.
+  held = scene().shownInScene(self) && world->contains(self, World::screenToWorld(screenPoint));
+}
+
 void Drag2::drag(Vec2 screenPoint) {
-  // Only a drag that lands on the object moves it; it then stays under the
-  // finger, so the drag keeps it.
-  const Vec2 p = World::screenToWorld(screenPoint);
-  if (!scene().shownInScene(self) || !world->contains(self, p)) return;
-  scene().setWorldPos(self, p);
+  if (!held || !scene().shownInScene(self)) return;
+  scene().setWorldPos(self, World::screenToWorld(screenPoint));
   scene().at(self).pos.z = 0;
 }
+
+void Drag2::release(Vec2 /*screenPoint*/) { held = false; }
 
 Registry::Factory Gyro::factory() {
   return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {

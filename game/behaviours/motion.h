@@ -23,7 +23,11 @@ class Drag2 : public engine::ControllerBase<Drag2> {
 public:
   static constexpr const char* kClass = "Drag2";
   const char* className() const override { return kClass; }
+  void press(engine::Vec2 screenPoint) override;
   void drag(engine::Vec2 screenPoint) override;
+  void release(engine::Vec2 screenPoint) override;
+
+  bool held = false; // pressed on, and not released yet
 };
 
 class Gyro : public engine::ControllerBase<Gyro> {

@@ -652,14 +652,31 @@ private:
       ensureApp();
       app_->tap({number(w[1]), number(w[2])});
     } else if (c == "drag") {
-      need(w, 5, 5, "drag X1 Y1 X2 Y2");
+      // drag X1 Y1 X2 Y2 [STEPS]: down, STEPS moves a frame apart (10 when
+      // not given; 1 is a flick), up at the end
+      need(w, 5, 6, "drag X1 Y1 X2 Y2 [STEPS]");
       ensureApp();
       const float x1 = number(w[1]), y1 = number(w[2]), x2 = number(w[3]), y2 = number(w[4]);
-      for (int i = 0; i <= 10; ++i) {
-        const float u = static_cast<float>(i) / 10.0f;
+      const int steps = w.size() == 6 ? static_cast<int>(number(w[5])) : 10;
+      if (steps < 1) throw Failure("a drag takes at least one step");
+      app_->press({x1, y1});
+      for (int i = 1; i <= steps; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(steps);
         app_->drag({x1 + (x2 - x1) * u, y1 + (y2 - y1) * u});
         app_->frame();
       }
+      app_->release({x2, y2});
+    } else if (c == "down" || c == "move" || c == "up") {
+      // the pointer by hand: down X Y, move X Y (while down), up X Y
+      need(w, 3, 3, (c + " X Y").c_str());
+      ensureApp();
+      const engine::Vec2 p{number(w[1]), number(w[2])};
+      if (c == "down")
+        app_->press(p);
+      else if (c == "move")
+        app_->drag(p);
+      else
+        app_->release(p);
     } else if (c == "wait") {
       need(w, 2, 2, "wait SECONDS");
       ensureApp();

@@ -231,7 +231,17 @@ private:
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT) {
-        if (auto p = canvasPoint(e.button.x, e.button.y, false)) app_.tap(*p);
+        if (auto p = canvasPoint(e.button.x, e.button.y, false)) app_.press(*p);
+        dirty_ = true;
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      // A tap fires on the release; one that ends off the canvas fires nothing.
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        if (auto p = canvasPoint(e.button.x, e.button.y, false))
+          app_.release(*p);
+        else
+          app_.cancelPress();
         dirty_ = true;
       }
       break;
