@@ -127,12 +127,32 @@ PAGES = {
     10: {
         "title": ("The nails, the TV and the weather key",
                   "釘とテレビと天気の鍵"),
-        "steps": [],
+        "steps": [
+            ("Table 2's order, on the side kitchen's recipe board, has a P.S. about the ceiling.",
+             "サイドキッチンの\u200bボードの\u200b2番\u200bテーブルの\u200b注文。\u200b"
+             "追伸に\u200b天井の\u200bことが。"),
+            ("Up on the side kitchen's ceiling: four nails. Select the ring and tap each one.",
+             "サイドキッチンの\u200b天井に\u200b四本の\u200b釘。\u200b指輪を\u200b選んで\u200b"
+             "ひとつずつ\u200bタップ。"),
+            ("Pull the ring that comes down: the TV lowers, the weather key on top. It opens the weather door.",
+             "下りてきた\u200b輪を\u200b引くと\u200bテレビが\u200b下り、\u200b上に\u200b天気の\u200b鍵。\u200b"
+             "天気の\u200b扉が\u200b開きます。"),
+        ],
     },
     11: {
         "title": ("The weather doors",
                   "天気の扉"),
-        "steps": [],
+        "steps": [
+            ("The Thursday note: follow Thursday's forecast. Where is a forecast shown?",
+             "木曜日の\u200bメモに\u200b「木曜日の\u200b天気予報の\u200bとおりに」。\u200b"
+             "天気予報は\u200bどこに?"),
+            ("The TV's weather channel shows six weathers in order. In each room, follow the sign of the next.",
+             "テレビの\u200b天気の\u200bチャンネルに\u200b六つの\u200b天気が\u200b順番に。\u200b"
+             "部屋ごとに、\u200b次の\u200b天気の\u200b看板の\u200b方へ。"),
+            ("Rainy, stormy, snowy, rainy, windy, foggy: left, right, right, left, left, right, then either way.",
+             "雨、\u200b嵐、\u200b雪、\u200b雨、\u200b風、\u200b霧。\u200b左、\u200b右、\u200b右、\u200b"
+             "左、\u200b左、\u200b右、\u200bあとは\u200bどちらでも。"),
+        ],
     },
     12: {
         "title": ("The bag lock and the memo",
