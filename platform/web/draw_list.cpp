@@ -40,10 +40,8 @@ void color(std::string& out, const char* name, const engine::Color& c) {
   out += ']';
 }
 
-void text(std::string& out, const char* name, const std::string& s) {
-  out += ",\"";
-  out += name;
-  out += "\":\"";
+void quoted(std::string& out, const std::string& s) {
+  out += '"';
   for (unsigned char ch : s) {
     switch (ch) {
     case '"':
@@ -74,9 +72,18 @@ void text(std::string& out, const char* name, const std::string& s) {
   out += '"';
 }
 
+void text(std::string& out, const char* name, const std::string& s) {
+  out += ",\"";
+  out += name;
+  out += "\":";
+  quoted(out, s);
+}
+
+} // namespace
+
 class Writer {
 public:
-  explicit Writer(const engine::Scene& scene) : scene_(scene) {}
+  Writer(const engine::Scene& scene, DrawList& owner) : scene_(scene), owner_(owner) {}
 
   std::string run() {
     out_ = "[";
@@ -132,8 +139,16 @@ private:
       if (o.text && !o.text->text.empty()) {
         const engine::Text& t = *o.text;
         begin(o, w, "t");
-        text(out_, "s", t.text);
+        out_ += ",\"n\":[";
+        bool first = true;
+        for (const std::string& line : owner_.lines(t, o.size.x)) {
+          if (!first) out_ += ',';
+          first = false;
+          quoted(out_, line);
+        }
+        out_ += ']';
         field(out_, "z", t.size);
+        field(out_, "lh", owner_.metrics_.lineHeight(t.size));
         color(out_, "c", t.color);
         out_ += ",\"l\":\"";
         out_ += t.align == engine::Align::Left ? 'l' : t.align == engine::Align::Right ? 'r' : 'c';
@@ -144,11 +159,21 @@ private:
   }
 
   const engine::Scene& scene_;
+  DrawList& owner_;
   std::string out_;
 };
 
-} // namespace
+const std::vector<std::string>& DrawList::lines(const engine::Text& text, float width) {
+  auto key = std::make_tuple(text.text, text.size, width);
+  auto it = lines_.find(key);
+  if (it != lines_.end()) return it->second;
+  if (lines_.size() > 512) lines_.clear();
+  std::vector<std::string> out;
+  for (const engine::TextLine& l : engine::layoutText(metrics_, text.text, text.size, width).lines)
+    out.push_back(l.text);
+  return lines_.emplace(std::move(key), std::move(out)).first->second;
+}
 
-std::string drawList(const engine::Scene& scene) { return Writer(scene).run(); }
+std::string DrawList::build(const engine::Scene& scene) { return Writer(scene, *this).run(); }
 
 } // namespace platform

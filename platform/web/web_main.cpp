@@ -12,6 +12,7 @@
 
 #include "engine/app.h"
 #include "engine/house_ads.h"
+#include "engine/loader.h"
 #include "engine/settings.h"
 #include "game/flow/settings_keys.h"
 #include "game/register.h"
@@ -41,6 +42,7 @@ struct Game {
   std::unique_ptr<engine::SaveFile> saveFile;
   std::unique_ptr<engine::App> app;
   double behind = 0;
+  std::unique_ptr<platform::DrawList> drawList;
   std::string drawn; // the draw list last handed to the page
 };
 
@@ -79,6 +81,15 @@ EMSCRIPTEN_KEEPALIVE int cafe_start(int japanese, int online, int verbose) {
   running->device->setLanguage(language);
   running->device->setOnline(online != 0);
   running->ads = std::make_unique<engine::HouseAds>(std::move(adConfig), running->device.get());
+  {
+    std::string error;
+    std::optional<engine::FontMetrics> metrics = engine::loadFontMetrics(assets, error);
+    if (!metrics) {
+      running->log.error("text: " + error + "; lines break as if every character were one em wide");
+      metrics = engine::FontMetrics::uniform();
+    }
+    running->drawList = std::make_unique<platform::DrawList>(std::move(*metrics));
+  }
   running->saveFile = std::make_unique<engine::SaveFile>(running->storage, running->log, game::kSaveFormat);
 
   engine::Services services;
@@ -107,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE int cafe_advance(double seconds) {
     ++frames;
   }
   if (running->behind >= engine::App::kFrame) running->behind = 0;
-  std::string list = platform::drawList(running->app->world().scene);
+  std::string list = running->drawList->build(running->app->world().scene);
   if (list == running->drawn) return 0;
   running->drawn = std::move(list);
   return 1;

@@ -59,15 +59,17 @@ def game_characters(data):
     return where
 
 
-def font_subset(where, out):
-    collection = TTCollection(str(JAPANESE_FONT))
-    source = collection.fonts[0]  # the Japanese face
+def check_characters(source, where):
     cmap = source.getBestCmap()
     missing = sorted((ch, f) for ch, f in where.items() if ord(ch) not in cmap)
     if missing:
         for ch, f in missing:
             print(f"{f}: the character {ch!r} (U+{ord(ch):04X}) is not in the game's font", file=sys.stderr)
         sys.exit(f"{len(missing)} character(s) of the game's texts have no glyph in {JAPANESE_FONT.name}")
+
+
+def font_subset(source, where, out):
+    """`source`: the Japanese face of the collection."""
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["kern", "palt", "vert", "liga"]
@@ -103,6 +105,11 @@ def main():
     ap.add_argument("--site", type=Path, default=ROOT / "platform" / "web" / "site")
     a = ap.parse_args()
 
+    # First the check: a character the font lacks stops the build.
+    where = game_characters(a.data)
+    collection = TTCollection(str(JAPANESE_FONT))
+    check_characters(collection.fonts[0], where)
+
     out = a.out
     if out.exists() and any(out.iterdir()) and not (out / MARKER).exists():
         sys.exit(f"{out} holds other files; give an empty or new folder")
@@ -124,6 +131,8 @@ def main():
     files = {}
     for f in sorted((a.data / "scenes").rglob("*.json")):
         files[f.relative_to(a.data).as_posix()] = f.read_text(encoding="utf-8")
+    for f in sorted((a.data / "fonts").glob("*.json")):  # the line-breaking table
+        files[f.relative_to(a.data).as_posix()] = f.read_text(encoding="utf-8")
     if (a.data / "settings.json").exists():
         files["settings.json"] = (a.data / "settings.json").read_text(encoding="utf-8")
     assets = ["art/" + n for n in copy_tree(a.data / "art", tmp / "data" / "art", "*.svg")]
@@ -132,7 +141,7 @@ def main():
         json.dumps({"files": files, "assets": assets}, ensure_ascii=False, separators=(",", ":")),
         encoding="utf-8")
 
-    characters = font_subset(game_characters(a.data), tmp / "font.woff2")
+    characters = font_subset(collection.fonts[0], where, tmp / "font.woff2")
 
     # The service worker caches exactly this version's files.
     listed = sorted(p.relative_to(tmp).as_posix() for p in tmp.rglob("*") if p.is_file() and p.name != MARKER)

@@ -9,8 +9,8 @@
   const W = 720, H = 1280; // the game's screen
   const ESPRESSO = "#5B3A29"; // the canvas wherever nothing is drawn
   const FONT = "CafeText";
-  // Noto Sans CJK's line: ascent and the distance between lines, per pixel of size.
-  const ASCENT = 1.16, LINE = 1.448;
+  // Noto Sans CJK's ascent, per pixel of size: from a line's top to its baseline.
+  const ASCENT = 1.16;
 
   const params = new URLSearchParams(location.search);
   const verbose = params.has("verbose");
@@ -86,35 +86,6 @@
   function rgb(c, alpha) {
     return "rgba(" + Math.round(c[0] * 255) + "," + Math.round(c[1] * 255) + "," + Math.round(c[2] * 255) + "," +
       (alpha === undefined ? c[3] : alpha) + ")";
-  }
-
-  // ---- texts ----------------------------------------------------------------
-  // Lines of a text: its own line breaks, then wrapped to the box's width at
-  // spaces, at the marked break points (U+200B) and between Japanese characters.
-  const wraps = new Map();
-  function lines(text, px, width) {
-    const key = px + "|" + width + "|" + text;
-    let out = wraps.get(key);
-    if (out) return out;
-    if (wraps.size > 500) wraps.clear();
-    out = [];
-    for (const para of text.split("\n")) {
-      if (!(width > 0)) { out.push(para.replace(/\u200b/g, "")); continue; }
-      const pieces = para.match(/[^\s\u200b\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]+\s*|[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef][\u3001\u3002\uff01\uff1f\u300d\u3009\uff09]?\s*|\s+|\u200b/g) || [""];
-      let line = "";
-      for (const piece of pieces) {
-        const candidate = (line + piece).replace(/\u200b/g, "");
-        if (line && ctx.measureText(candidate.trimEnd()).width > width) {
-          out.push(line.replace(/\u200b/g, "").trimEnd());
-          line = piece.trimStart();
-        } else {
-          line += piece;
-        }
-      }
-      out.push(line.replace(/\u200b/g, "").trimEnd());
-    }
-    wraps.set(key, out);
-    return out;
   }
 
   // ---- drawing --------------------------------------------------------------
@@ -198,12 +169,12 @@
     ctx.fillStyle = rgb(e.c);
     ctx.textBaseline = "alphabetic";
     const box = e.w;
-    const rows = lines(e.s, px, e.w > 0 ? e.w : 0);
-    const top = -rows.length * LINE * px / 2;
+    const rows = e.n, lh = e.lh;
+    const top = -rows.length * lh / 2;
     const align = e.l === "l" ? "left" : e.l === "r" ? "right" : "center";
     ctx.textAlign = align;
     const x = align === "left" ? -box / 2 : align === "right" ? box / 2 : 0;
-    rows.forEach((row, i) => ctx.fillText(row, x, top + ASCENT * px + i * LINE * px));
+    rows.forEach((row, i) => ctx.fillText(row, x, top + ASCENT * px + i * lh));
     return fontReady;
   }
 
