@@ -47,6 +47,7 @@ void App::afterEvent() {
     pending_.reset();
     if (!loadNow(next)) services_.log->error("could not load the scene " + next);
   }
+  world_.settle();
   if (services_.ads) services_.ads->present(world_.scene);
   world_.updateLoops();
   store_.observe(world_);

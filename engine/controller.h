@@ -166,6 +166,9 @@ public:
   virtual void validate(const Scene& /*scene*/, std::vector<std::string>& /*problems*/) const {}
 
   virtual void start() {}
+  // After every event (a tap, a frame, a start), before the save looks at
+  // the scene: a place to keep a layout that follows the scene's state.
+  virtual void settle() {}
   virtual void frame() {}
   virtual void fixedStep() {}
   // The pointer goes down, moves while down, and comes up (screen pixels).

@@ -17,6 +17,10 @@ void World::start() {
   scene.syncFollowers();
 }
 
+void World::settle() {
+  for (size_t i = 0; i < controllers.size(); ++i) controllers[i]->settle();
+}
+
 void World::tick(double dt) {
   time += dt;
   appTime += dt;

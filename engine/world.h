@@ -104,6 +104,8 @@ public:
 
   // Start-up of every controller, in scene order.
   void start();
+  // Every controller's settle step, after an event.
+  void settle();
   // One frame of dt game seconds: clips, timed sequences, fixed physics
   // steps, controllers' frame steps, tweens.
   void tick(double dt);

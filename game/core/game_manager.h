@@ -61,6 +61,7 @@ public:
 
   void start() override;
   void frame() override;
+  void settle() override; // the inventory bar packs its held items
   void playChannel(int channel) override;
   std::string channelName(int channel) const override;
 
@@ -128,9 +129,14 @@ public:
        shadeset = false;
   std::string codeText1Value;
   std::array<DialPictures, kDialArrayCount> dialPictures; // from the scene data
+  // The held items' slots in the order they were taken: the bar's places
+  // from the first on. Read from the slots' places at the first settle.
+  std::vector<engine::ObjId> barOrder;
+  bool barRead = false, barFullReported = false;
 
 private:
   void setCuptino(bool enlarged);
+  void packBar();
   void validateSoundSources(const engine::Scene& scene, std::vector<std::string>& problems) const;
   // Sound source element bound to each channel at start-up (-1: unbound).
   std::array<int, kChannelCount> channelElement_ = [] {

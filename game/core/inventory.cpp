@@ -1,6 +1,8 @@
 // The inventory: selecting a held item, its close-up, closing the close-ups,
 // and the one test every area uses: is this item selected?
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "game/core/game_manager.h"
 #include "game/core/operations.h"
@@ -95,6 +97,23 @@ const std::vector<CloseUpRow>& closeUpRows() {
 // Lock, recipe and order close-ups have their own close.
 constexpr std::array<const char*, 2> kDocuments = {"letterBig", "order1Big"};
 
+// The bar's places, as the inventory generator lays them out: two rows of
+// ten, 72 px apart, the first at the top left, local to the bar.
+constexpr int kBarColumns = 10, kBarPlaces = 20;
+constexpr float kPlaceStep = 72, kFirstX = -324, kFirstY = 36;
+
+Vec2 placePos(int place) {
+  return {kFirstX + kPlaceStep * static_cast<float>(place % kBarColumns),
+          kFirstY - kPlaceStep * static_cast<float>(place / kBarColumns)};
+}
+
+// The place nearest to a slot's position, in reading order.
+int placeOf(const Vec3& pos) {
+  const int col = static_cast<int>(std::lround((pos.x - kFirstX) / kPlaceStep));
+  const int row = static_cast<int>(std::lround((kFirstY - pos.y) / kPlaceStep));
+  return row * kBarColumns + col;
+}
+
 std::string capitalised(const char* item) {
   std::string s = item;
   s[0] = static_cast<char>(s[0] - 'a' + 'A');
@@ -102,6 +121,43 @@ std::string capitalised(const char* item) {
 }
 
 } // namespace
+
+void GameManager::settle() { packBar(); }
+
+// Items fill the bar from its first place, in the order they were taken: a
+// used-up item's gap closes, a new item goes after the last. The slots are
+// saved objects, so their places (and with them the order) survive a quit
+// or a kill; a save from before the bar packed has the items at fixed places,
+// which give their order.
+void GameManager::packBar() {
+  Scene& sc = world->scene;
+  auto held = [&](ObjId id) { return id != kNoObj && sc.at(id).active; };
+  if (!barRead) {
+    barRead = true;
+    barOrder.clear();
+    for (const CloseUpRow& row : closeUpRows())
+      if (const ObjId id = obj(std::string(row.item) + "_item"); held(id)) barOrder.push_back(id);
+    std::stable_sort(barOrder.begin(), barOrder.end(),
+                     [&](ObjId a, ObjId b) { return placeOf(sc.at(a).pos) < placeOf(sc.at(b).pos); });
+  }
+  std::erase_if(barOrder, [&](ObjId id) { return !held(id); });
+  // Items gained together go in the order of the item table.
+  for (const CloseUpRow& row : closeUpRows()) {
+    const ObjId id = obj(std::string(row.item) + "_item");
+    if (held(id) && std::find(barOrder.begin(), barOrder.end(), id) == barOrder.end()) barOrder.push_back(id);
+  }
+  for (size_t i = 0; i < barOrder.size(); ++i) {
+    const Vec2 p = placePos(std::min(static_cast<int>(i), kBarPlaces - 1));
+    Vec3& pos = sc.at(barOrder[i]).pos;
+    pos.x = p.x;
+    pos.y = p.y;
+  }
+  if (barOrder.size() > static_cast<size_t>(kBarPlaces) && !barFullReported) {
+    barFullReported = true;
+    world->error("the inventory bar has " + std::to_string(kBarPlaces) + " places, " +
+                 std::to_string(barOrder.size()) + " items are held");
+  }
+}
 
 bool GameManager::selected(const std::string& item) const {
   const ObjId toggle = obj(item + "toggle");

@@ -2,7 +2,10 @@
 """Writes the inventory's scene files: the 42 item slots in their places on
 the bar, and the item close-ups.
 
-Places: the bar has two rows of ten. Items that can be held at the same time
+Places: the bar has two rows of ten. While the game runs, GameManager packs
+the held items from the first place on, in the order they were taken (the
+places below are where the slots start, and the order of a save from
+before the bar packed). Items that can be held at the same time
 never share a place; items that share one follow each other in the game (one
 is used up before the next is gained). The play-script driver checks after
 every line of every script that no two shown slots overlap.
