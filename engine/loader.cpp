@@ -708,7 +708,10 @@ LoadResult loadScene(const std::string& sceneName, const AssetPaths& assets, con
   LoadResult out;
   out.world.scene.name = sceneName;
   if (!isAssetName(sceneName, AssetKind::Scene)) {
-    out.errors.push_back("\"" + sceneName.substr(0, 200) + "\" is not a scene name");
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "..." + std::string.
+    std::string problem = "\"";
+    problem.append(sceneName, 0, 200).append("\" is not a scene name");
+    out.errors.push_back(std::move(problem));
     return out;
   }
   const std::filesystem::path folder = assets.scene(sceneName);
