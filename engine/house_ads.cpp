@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr Color kCream{0.953f, 0.906f, 0.827f, 1};
-constexpr Color kNightVeil{0.180f, 0.227f, 0.349f, 0.96f};
+constexpr Color kNightVeil{0.180f, 0.227f, 0.349f, 1}; // opaque: nothing of the game shows through
 constexpr Color kGold{0.910f, 0.765f, 0.353f, 1};
 constexpr Color kEspresso{0.357f, 0.227f, 0.161f, 1};
 
@@ -359,7 +359,7 @@ void HouseAds::attach(Scene& scene) {
   Object badge = overlayObject("houseAdBadge", {-250, 585}, {180, 44});
   badge.text = overlayText(26, kCream, Align::Left);
   o.badge = scene.add(std::move(badge), o.screen);
-  Object closeBtn = overlayObject("houseAdClose", {300, 585}, {84, 84});
+  Object closeBtn = overlayObject("houseAdClose", {296, 580}, {96, 96});
   closeBtn.image = Image{config_.closePicture, {}};
   closeBtn.blocks = true;
   o.close = scene.add(std::move(closeBtn), o.screen);

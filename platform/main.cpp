@@ -11,6 +11,7 @@
 #include "engine/loader.h"
 #include "engine/settings.h"
 #include "game/behaviours/localize_text.h"
+#include "game/core/layout_check.h"
 #include "game/flow/settings_keys.h"
 #include "game/register.h"
 #include "platform/common/settings.h"
@@ -90,10 +91,12 @@ int check(const engine::AssetPaths& assets, const engine::Registry& registry) {
     if (font) game::checkTexts(r.world, *font, r.errors);
     for (const auto& c : r.world.controllers)
       settingsNeeded = settingsNeeded || game::settings::readsSettings(*c);
-    for (const std::string& e : r.errors) std::cout << e << "\n";
-    problems += static_cast<int>(r.errors.size());
-    std::cout << name << ": " << (r.ok() ? "ok" : std::to_string(r.errors.size()) + " problem(s)") << " ("
-              << r.world.scene.objects.size() - 1 << " objects, " << r.world.controllers.size()
+    std::vector<std::string> errors = r.errors;
+    game::checkTapTargets(r.world.scene, errors);
+    for (const std::string& e : errors) std::cout << e << "\n";
+    problems += static_cast<int>(errors.size());
+    std::cout << name << ": " << (errors.empty() ? "ok" : std::to_string(errors.size()) + " problem(s)")
+              << " (" << r.world.scene.objects.size() - 1 << " objects, " << r.world.controllers.size()
               << " controllers)\n";
   }
   problems += checkSettings(assets, settingsNeeded);

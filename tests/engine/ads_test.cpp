@@ -298,6 +298,7 @@ TEST_F(HouseAdsTest, TheOverlayTakesItsOwnTapsOnly) {
   ads.show(*l.ad);
   ads.present(scene);
   EXPECT_TRUE(scene.shownInScene(screen));
+  EXPECT_EQ(scene.at(screen).image->color.a, 1.0f) << "nothing of the game shows through the advert";
   EXPECT_EQ(scene.at(scene.find("houseAdHeadline")).text->text, "A");
   EXPECT_TRUE(ads.tap(scene, screen)) << "the veil swallows the tap";
   EXPECT_EQ(ads.showing(), AdFormat::Interstitial);

@@ -9,7 +9,7 @@ Run from the repository root:  python3 tools/scene/make_core_panels.py
 import datafile
 from hint_pages import PAGES
 
-CREAM, ESPRESSO = "#F3E7D3", "#5B3A29"
+CREAM, ESPRESSO, NIGHT = "#F3E7D3", "#5B3A29", "#2E3A59"
 
 
 def text(name, pos, size, en, ja, px, color=ESPRESSO, align="center"):
@@ -84,8 +84,8 @@ def hint_cover():
         "objects": [
             {"name": "hinttop", "blocks": True, "pos": [0, 60], "size": [680, 980], "image": {"picture": "hint/cover"},
              "children": [text("label", [20, -400], [520, 80], "Watch a short advert to open the hints.",
-                               "短い\u200b広告を\u200b見ると、ヒントが\u200b読めます。", 28, color=CREAM)]},
-            button("close", [300, 520], [80, 80], "hint/close", "Pushhintclose"),
+                               "短い\u200b広告を\u200b見ると、ヒントが\u200b読めます。", 28, color=NIGHT)]},
+            button("close", [296, 516], [96, 96], "hint/close", "Pushhintclose"),
         ]})
 
 
@@ -97,14 +97,14 @@ def menu():
             {"name": "menuPanel", "shown": False, "blocks": True, "size": [720, 1280], "image": {"color": "#2E3A59CC"},
              "children": [{"name": "card", "pos": [0, 88], "size": [600, 760], "image": {"picture": "menu/panel"},
                            "children": [
-                               text("heading", [0, 320], [500, 70], "Settings", "設定", 40, color=CREAM),
+                               text("heading", [0, 320], [500, 70], "Settings", "設定", 40, color=ESPRESSO),
                                text("musiclabel", [-110, 140], [280, 80], "Music", "音楽", 34, align="left"),
                                button("BGMoffbtn", [170, 140], [120, 120], "menu/music_on", "PushBGMoff"),
                                button("BGMonbtn", [170, 140], [120, 120], "menu/music_off", "PushBGMon", shown=False),
                                text("soundlabel", [-110, -40], [280, 80], "Sound", "効果音", 34, align="left"),
                                button("mutebtn", [170, -40], [120, 120], "menu/sound_on", "Audiostop"),
                                button("unmutebtn", [170, -40], [120, 120], "menu/sound_off", "Audiostart", shown=False),
-                               button("close", [0, -290], [80, 80], "hint/close", "PushcloseBtn"),
+                               button("close", [0, -290], [96, 96], "hint/close", "PushcloseBtn"),
                            ]}]},
         ]})
 
@@ -114,10 +114,17 @@ def howto():
             ("Tap things to look closer or to take them.", "気になる\u200b物を\u200bタップすると、近づいたり\u200b手に\u200b取ったりできます。"),
             ("Double-tap an item to look at it.", "アイテムを\u200bダブルタップすると、よく\u200b見られます。"),
             ("Select an item, then tap where to use it.", "アイテムを\u200b選んで、使いたい\u200b場所を\u200bタップします。")]
-    children = [{"name": "card", "size": [640, 980], "image": {"picture": "menu/howto_panel"}}]
+    # The card's art is 640 x 980; shown a little smaller it stays inside the view (720 x 960), and each
+    # row's text sits in the middle of its illustrated row, clear of the dividers between them.
+    s = 0.94
+    art_rows = [138, 346, 554, 762, 970]  # the rows' tops in the art (tools/art/panels/menu.py), and its foot
+    children = [{"name": "card", "size": [round(640 * s), round(980 * s)], "image": {"picture": "menu/howto_panel"}}]
     for i, (en, ja) in enumerate(rows):
-        children.append(text(f"line{i + 1}", [150, 260 - 190 * i], [280, 160], en, ja, 27, align="left"))
-    children.append(button("close", [250, -440], [80, 80], "hint/close", "Pushhowto"))
+        middle = (art_rows[i] + art_rows[i + 1] - 4) / 2
+        children.append(text(f"line{i + 1}", [round(150 * s), round((490 - middle) * s)], [round(284 * s), 176], en,
+                             ja, 26, align="left"))
+    # the close button in the header band, at its right
+    children.append(button("close", [round(320 * s) - 56, round(490 * s) - 56], [96, 96], "hint/close", "Pushhowto"))
     write("58_howto.json", {
         "note": "How to play, shown at every start until dismissed.",
         "objects": [{"name": "howto", "blocks": True, "pos": [0, 88], "size": [720, 960],

@@ -78,7 +78,7 @@ def closeup(name, picture, children=()):
         "image": {"color": "#2E3A59B3"},
         "children": [{"name": "card", "pos": [0, 40], "size": [560, 560], "image": {"picture": picture}},
                      *children,
-                     {"name": "close", "pos": [262, 300], "size": [80, 80], "image": {"picture": "ui/close"},
+                     {"name": "close", "pos": [256, 294], "size": [96, 96], "image": {"picture": "ui/close"},
                       "button": {"op": "Pushitemclose"}}],
     }
 

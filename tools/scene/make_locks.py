@@ -17,7 +17,13 @@ def row(n, spacing, y):
 
 
 def teeth_places():
-    return [(80 + 47 * i - 340, 280 - 250) for i in range(12)]
+    """The twelve teeth in two rows of six, upper then lower, each read left to right: a finger's width
+    each, with room between them (the places of tools/art/panels/lockpanels.py, y up)."""
+    return [(x - 340, 280 - y) for x, y in TEETH_ART]
+
+
+# the teeth's centres in the panel's art (y down)
+TEETH_ART = [(340 + (i % 6 - 2.5) * 92, 232 if i < 6 else 372) for i in range(12)]
 
 
 ARRAYS = [
@@ -25,9 +31,9 @@ ARRAYS = [
     ("RONumbers", "roLock", "roLockpicture", "rose", 8, [0, 0, 0, 0], row(4, 130, -40), (120, 120), "Pushr"),
     ("KINumbers", "KiLock", "kiLockpicture", "kitchen", 26, [0] * 7, row(7, 92, 0), (84, 84), None),
     ("TeaNumbers", "TeaLock", "TeaLockpicture", "tea", 5, [0] * 5, row(5, 124, -10), (100, 136), "Pusht"),
-    ("TANumbers", "TALock", "TALockpicture", "teeth", 3, [0], teeth_places()[0:1], (44, 60), "PushTA"),
-    ("TBNumbers", "TBLock", "TBLockpicture", "teeth", 3, [0] * 10, teeth_places()[1:11], (44, 60), "PushTB"),
-    ("TCNumbers", "TCLock", "TCLockpicture", "teeth", 3, [0], teeth_places()[11:12], (44, 60), "PushTC"),
+    ("TANumbers", "TALock", "TALockpicture", "teeth", 3, [0], teeth_places()[0:1], (64, 82), "PushTA"),
+    ("TBNumbers", "TBLock", "TBLockpicture", "teeth", 3, [0] * 10, teeth_places()[1:11], (64, 82), "PushTB"),
+    ("TCNumbers", "TCLock", "TCLockpicture", "teeth", 3, [0], teeth_places()[11:12], (64, 82), "PushTC"),
     ("BGNumbers", "BGLock", "BGLockpicture", "bag", 6, [0], row(6, 108, -10)[0:1], (96, 96), "Pushbg"),
     ("BGBNumbers", "BGBLock", "BGBLockpicture", "bag", 6, [1], row(6, 108, -10)[1:2], (96, 96), "Pushbgb"),
     ("BGCNumbers", "BGCLock", "BGCLockpicture", "bag", 6, [2], row(6, 108, -10)[2:3], (96, 96), "Pushbgc"),
@@ -78,9 +84,9 @@ def panels():
                 card_children.append(dial)
             if array == "KINumbers":
                 for i, (x, y) in enumerate(places):
-                    card_children.append({"name": f"up{i + 1}", "pos": [x, 110], "size": [72, 56],
+                    card_children.append({"name": f"up{i + 1}", "pos": [x, 110], "size": [72, 64],
                                           "image": {"picture": "locks/arrow_up"}, "button": {"op": f"Pushu{i + 1}"}})
-                    card_children.append({"name": f"down{i + 1}", "pos": [x, -110], "size": [72, 56],
+                    card_children.append({"name": f"down{i + 1}", "pos": [x, -110], "size": [72, 64],
                                           "image": {"picture": "locks/arrow_down"}, "button": {"op": f"Pushd{i + 1}"}})
         card_children.append({"name": marker, "shown": False, "save": True, "pos": [w / 2 - 80, h / 2 - 70],
                               "size": [140, 140], "image": {"picture": "locks/opened_badge"}})
@@ -90,7 +96,7 @@ def panels():
             "children": [
                 {"name": "card", "pos": [0, 40], "size": [w, h], "image": {"picture": f"locks/{art}"},
                  "children": card_children},
-                {"name": "close", "pos": [0, -h / 2 - 40], "size": [80, 80], "image": {"picture": "ui/close"},
+                {"name": "close", "pos": [0, -h / 2 - 50], "size": [96, 96], "image": {"picture": "ui/close"},
                  "button": {"op": CLOSE_OPS[name]}},
             ]})
     return {"note": "The dial lock panels over the views.",

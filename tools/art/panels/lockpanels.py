@@ -19,7 +19,7 @@ PLACES = {
     'kitchen': [(x, 260) for x in xs(7, 92, 340)],
     'tea': [(x, 270) for x in xs(5, 124, 340)],
     'bag': [(x, 230) for x in xs(6, 108, 340)],
-    'teeth': [(80 + 47 * i, 250) for i in range(12)],
+    'teeth': [(340 + (i % 6 - 2.5) * 92, 232 if i < 6 else 372) for i in range(12)],
     'clock': [(x, 270) for x in xs(4, 110, 320)],
     'glass': [(x, 250) for x in xs(6, 104, 340)],
 }
@@ -153,33 +153,24 @@ def panel_teeth():
     inner = ((40, 204), (40, 430), (200, 476), (340, 476))
     inner2 = ((340, 476), (480, 476), (640, 430), (640, 204))
     d.path('M40 204 C40 430 200 476 340 476 C480 476 640 430 640 204 Q340 176 40 204 Z', MOUTH, ESP, 4)
-    # tongue, then the lower teeth standing on the inner curve (their feet hidden by the lower lip)
-    d.path('M220 470 C222 396 300 378 340 386 C380 378 458 396 460 470 Z', mix(LIP, ROSE, 0.5), ESP, 3.5)
-    d.path('M340 398 L340 446', None, mix(LIP, ESP, 0.2), 3)
-    for k in range(7):
-        x = 220 + 40 * k
-        seg = inner if x <= 340 else inner2
-        lo, hi = 0.0, 1.0
-        for _ in range(30):
-            t = (lo + hi) / 2
-            if _bez(*seg, t)[0] < x:
-                lo = t
-            else:
-                hi = t
-        y = _bez(*seg, t)[1] + 8
-        top = y - 48
-        d.path('M%s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s L%s %s Z' % (
-            f(x - 17), f(y), f(x - 17), f(top + 8), f(x - 17), f(top), f(x - 7), f(top),
-            f(x + 7), f(top), f(x + 17), f(top), f(x + 17), f(top + 8), f(x + 17), f(y)), WHITE, ESP, 3)
+    # the tongue, low in the mouth (the twelve teeth are the dials: six above, six below)
+    d.path('M220 470 C222 420 300 404 340 410 C380 404 458 420 460 470 Z', mix(LIP, ROSE, 0.5), ESP, 3.5)
+    # the lower gum the six lower teeth stand on, a dip between neighbours
+    low = 'M60 452 L60 %s' % f(424)
+    for i in range(6):
+        x = 340 + (i - 2.5) * 92
+        low += ' Q%s %s %s %s Q%s %s %s %s' % (f(x - 46), f(404), f(x - 23), f(414), f(x), f(424), f(x + 23), f(414))
+    low += ' L620 424 L620 452 Z'
+    d.path(low, GUM, ESP, 3.5)
     d.path('M18 206 C30 470 180 540 340 540 C500 540 650 470 662 206 L640 204 '
            'C640 430 480 476 340 476 C200 476 40 430 40 204 Z', LIP, ESP, 4)
     d.path('M250 512 Q340 528 430 512', None, mix(LIP, WHITE, 0.4), 6)
-    # scalloped lower edge: a dip between neighbouring teeth
+    # the upper gum, scalloped: a dip between neighbouring teeth
     pts_ = 'M40 204 Q340 176 640 204 L640 226'
-    for i in range(11, -1, -1):
-        x = 80 + 47 * i
-        pts_ += ' Q%s %s %s %s' % (f(x + 23.5), f(236), f(x), f(218))
-    pts_ += ' Q%s %s %s %s Z' % (f(56), f(236), f(40), f(226))
+    for i in range(5, -1, -1):
+        x = 340 + (i - 2.5) * 92
+        pts_ += ' Q%s %s %s %s' % (f(x + 46), f(212), f(x), f(196))
+    pts_ += ' Q%s %s %s %s Z' % (f(60), f(212), f(40), f(226))
     d.path(pts_, GUM, ESP, 3.5)
     return d
 

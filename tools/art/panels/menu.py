@@ -28,9 +28,10 @@ def settings_button():
 def panel():
     d = new(5, 3)
     card(d, 600, 760)
-    d.path('M8 124 L8 48 Q8 8 48 8 L552 8 Q592 8 592 48 L592 124 Z', LATTE, ESP, 6)
+    # a light band: its espresso heading reads at well over 4.5:1
+    d.path('M8 124 L8 48 Q8 8 48 8 L552 8 Q592 8 592 48 L592 124 Z', mix(LATTE, WHITE, 0.3), ESP, 6)
     d.line(11, 124, 589, 124, ESP, 5)
-    stitches(d, [(30, 108), (570, 108)], 12, 9, CREAM, 3, closed=False)
+    stitches(d, [(30, 108), (570, 108)], 12, 9, LATTE, 3, closed=False)
     d.rect(8, 8, 584, 744, 40, None, ESP, 6)
     return d
 

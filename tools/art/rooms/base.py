@@ -48,6 +48,7 @@ ORANGE = SUNSET
 GRAPE = '#8B5FB8'
 GRAPED = '#6A4391'
 PINKF = ROSE                       # the pink fruit: a peach in rose pink
+ROSE_TEXT = mix(ROSE, ESP, 0.55)   # rose for writing on white or cream: over 4.5:1
 YELLOWWALL = '#F5D97A'
 YELLOWWALLD = mix('#F5D97A', LATTE, 0.35)
 
@@ -213,34 +214,35 @@ def write_scene(file, note, nodes, clips=None, parent=None):
 
 # ------------------------------------------------------------------ the way around
 
-ARROW_LEFT = (8, 424, 84, 112)
-ARROW_RIGHT = (628, 424, 84, 112)
-ARROW_BACK = (285, 884, 150, 68)
-ARROW_UP = (300, 10, 120, 68)
+ARROW_LEFT = (4, 420, 96, 120)
+ARROW_RIGHT = (620, 420, 96, 120)
+ARROW_BACK = (280, 868, 160, 88)
+ARROW_UP = (290, 6, 140, 88)
 
 
 def arrow_pictures():
+    # every way around is at least 88 px on its shorter side: a finger finds it
     def side(d, left):
-        cx, cy = 42, 56
-        d.circle(cx, cy, 36, WHITE, ESP, SW)
-        d.circle(cx, cy, 30, None, mix(WHITE, LATTE, 0.5), SD)
+        cx, cy = 48, 60
+        d.circle(cx, cy, 42, WHITE, ESP, SW)
+        d.circle(cx, cy, 35, None, mix(WHITE, LATTE, 0.5), SD)
         k = -1 if left else 1
-        d.pline([(cx - 8 * k, cy - 16), (cx + 8 * k, cy), (cx - 8 * k, cy + 16)], ESP, 7)
+        d.pline([(cx - 9 * k, cy - 18), (cx + 9 * k, cy), (cx - 9 * k, cy + 18)], ESP, 8)
 
     def back(d):
-        d.rect(4, 4, 142, 60, 30, WHITE, ESP, SW)
-        d.rect(10, 10, 130, 48, 24, None, mix(WHITE, LATTE, 0.5), SD)
-        d.pline([(57, 24), (75, 42), (93, 24)], ESP, 7)
+        d.rect(4, 8, 152, 72, 36, WHITE, ESP, SW)
+        d.rect(11, 15, 138, 58, 29, None, mix(WHITE, LATTE, 0.5), SD)
+        d.pline([(60, 34), (80, 54), (100, 34)], ESP, 8)
 
     def up(d):
-        d.rect(4, 4, 112, 60, 30, WHITE, ESP, SW)
-        d.rect(10, 10, 100, 48, 24, None, mix(WHITE, LATTE, 0.5), SD)
-        d.pline([(42, 42), (60, 24), (78, 42)], ESP, 7)
+        d.rect(4, 8, 132, 72, 36, WHITE, ESP, SW)
+        d.rect(11, 15, 118, 58, 29, None, mix(WHITE, LATTE, 0.5), SD)
+        d.pline([(50, 54), (70, 34), (90, 54)], ESP, 8)
 
-    picture('ui_left', 84, 112, lambda d: side(d, True), 'turn left: a round cream button with a chevron')
-    picture('ui_right', 84, 112, lambda d: side(d, False), 'turn right: a round cream button with a chevron')
-    picture('ui_back', 150, 68, back, 'back: a cream pill with a downward chevron, at the foot of close views')
-    picture('ui_up', 120, 68, up, 'look up: a cream pill with an upward chevron')
+    picture('ui_left', 96, 120, lambda d: side(d, True), 'turn left: a round cream button with a chevron')
+    picture('ui_right', 96, 120, lambda d: side(d, False), 'turn right: a round cream button with a chevron')
+    picture('ui_back', 160, 88, back, 'back: a cream pill with a downward chevron, at the foot of close views')
+    picture('ui_up', 140, 88, up, 'look up: a cream pill with an upward chevron')
 
 
 def turns(view_name, left_op, right_op):

@@ -25,7 +25,11 @@ def juicer(d, x, y, w, h, small=False):
     """The fruit juicer on the counter: a mint machine with a spout."""
     d.rect(x, y, w, h, w * 0.08, MINT, ESP, SW)
     d.rect(x + w * 0.06, y + h * 0.1, w * 0.88, h * 0.46, w * 0.05, mix(MINT, WHITE, 0.55), ESP, SD)
-    d.rect(x + w * 0.42, y + h * 0.62, w * 0.16, h * 0.14, 4, SILVER, ESP, SD)
+    # the spout the juice runs from (no display: the fruits' bounce shows each press) and the drip tray
+    d.path(pd([(x + w * 0.43, y + h * 0.6), (x + w * 0.57, y + h * 0.6), (x + w * 0.53, y + h * 0.72),
+               (x + w * 0.47, y + h * 0.72)]), SILVER, ESP, SD)
+    d.rect(x + w * 0.475, y + h * 0.72, w * 0.05, h * 0.05, 2, SILVERD, ESP, SD)
+    d.path(drop_d(x + w * 0.5, y + h * 0.79, h * 0.035), SUNSET, ESP, SD)
     d.rect(x + w * 0.36, y + h * 0.84, w * 0.28, h * 0.1, 4, SILVERD, ESP, SD)
     if small:
         r = w * 0.07
@@ -225,7 +229,7 @@ def yellow_bg(d):
 def yellow():
     x, y, w, h = POSTER
     return view('Roomyellow', yellow_bg, 'the yellow wall: the poster of the fruit parade', [
-        words('paradetitle', (x + 40, y + 40, w - 80, 70), 'FRUIT PARADE', 'フルーツの行進', 40, ROSE),
+        words('paradetitle', (x + 40, y + 40, w - 80, 70), 'FRUIT PARADE', 'フルーツの行進', 40, ROSE_TEXT),
         back('Roomyellow', 'PushBacktoroom3'),
     ])
 
@@ -280,7 +284,7 @@ def counter():
     for k, (name, fruit, op) in enumerate(FRUIT_BTNS):
         bx = x + w * (0.16 + 0.225 * k)
         by = y + h * 0.33
-        btns.append(drawn(name, (bx - 40, by - 46, 80, 92), lambda d, fr=fruit, bx=bx, by=by:
+        btns.append(drawn(name, (bx - 48, by - 48, 96, 96), lambda d, fr=fruit, bx=bx, by=by:
                           food.FRUITS[fr](d, bx, by + 6, 31 if fr != 'lemon' else 27),
                           'the %s button of the juicer' % fruit, op=op, clips=[name]))
     cx, cy, cw, ch = CABINET

@@ -11,7 +11,7 @@ def closeup(name, card, close_op, children, card_pos=(0, 20), close_pos=(262, 38
     pic, w, h = card
     return Node(name, (0, 0, VW, VH), shown=False, blocks=True, pos=[0, 88], color=DIM, children=[
         CardNode('card', w, h, pic, card_pos), *children,
-        CardNode('close', 80, 80, 'ui/close', close_pos, close_op)])
+        CardNode('close', 96, 96, 'ui/close', close_pos, close_op)])
 
 
 class CardNode(Node):

@@ -202,7 +202,11 @@ def leftshelf():
     return view('Roomleftshelf', leftshelf_bg, 'the left shelf, close: a wooden box, locked with the rose padlock', [
         drawn('getknife', (250, 396, 220, 80), knife_pic, 'the knife in the open box', shown=False, save=True),
         hotspot('getknifebtn', (170, 380, 380, 110), 'Pushgetknife', shown=False, save=True),
-        drawn('boxlid', LID, lid_pic, 'the box lid, closed', op='Pushboxlid', save=True),
+        # the lid's picture also paints the shelf where the raised lid will stand; it opens from the lid
+        # and from the box's body
+        drawn('boxlid', LID, lid_pic, 'the box lid, closed', save=True, children=[
+            hotspot('boxlidbtn', (BOX[0] - 4, LID[1] + 204, BOX[2] + 8, 60), 'Pushboxlid'),
+            hotspot('boxbodybtn', (BOX[0], BOX[1] - 20, BOX[2], BOX[3] + 20), 'Pushboxlid')]),
         drawn('roselock', (bx + bw / 2 - 95, by - 30, 190, 180), lambda d: rose_lock_pic(d, bx + bw / 2, by - 28, 180),
               'the rose padlock, closed', op='Pushroselock', save=True),
         back('Roomleftshelf', 'PushBacktoroom4'),

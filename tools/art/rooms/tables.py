@@ -344,13 +344,13 @@ def booklet_pictures():
         d.line(30, 74, w - 30, 74, ROSE, SD)
 
     def turn(d, right):
-        d.circle(28, 28, 24, CREAM, ESP, SW)
+        d.circle(44, 44, 36, CREAM, ESP, SW)
         k = 1 if right else -1
-        d.pline([(28 - 6 * k, 16), (28 + 6 * k, 28), (28 - 6 * k, 40)], ESP, 5)
+        d.pline([(44 - 8 * k, 28), (44 + 8 * k, 44), (44 - 8 * k, 60)], ESP, 6)
     return {'cover': picture('gb_cover', PAGE[2], PAGE[3], cover, 'the menu booklet, its cover'),
             'page': picture('gb_page', PAGE[2], PAGE[3], page, 'a page of the menu booklet'),
-            'next': picture('gb_next', 56, 56, lambda d: turn(d, True), 'turn the page forward'),
-            'prev': picture('gb_prev', 56, 56, lambda d: turn(d, False), 'turn the page back')}
+            'next': picture('gb_next', 88, 88, lambda d: turn(d, True), 'turn the page forward'),
+            'prev': picture('gb_prev', 88, 88, lambda d: turn(d, False), 'turn the page back')}
 
 
 def booklet():
@@ -363,17 +363,17 @@ def booklet():
     for k, (te, tj, be, bj) in enumerate(BOOKLET, start=1):
         ch = []
         if k == 1:
-            ch.append(words('gbtitle1', (x + 40, y + 40, w - 60, 80), te, tj, 38, CREAM))
-            ch.append(words('gbtext1', (x + 40, y + h - 90, w - 60, 40), be, bj, 22, CREAM))
+            ch.append(words('gbtitle1', (x + 40, y + 40, w - 60, 80), te, tj, 38, NIGHT))
+            ch.append(words('gbtext1', (x + 40, y + h - 90, w - 60, 40), be, bj, 22, NIGHT))
             node = Node('GB1', PAGE, picture=p['cover'], op='PushGB1', children=ch)
         else:
-            ch.append(words('gbtitle%d' % k, (x + 24, y + 24, w - 48, 48), te, tj, 30, ROSE))
-            ch.append(words('gbtext%d' % k, (x + 30, y + 86, w - 60, h - 160), be, bj, 24, ESP, 'left'))
-            ch.append(Node('gbprev%d' % k, (x + 14, y + h - 70, 56, 56), picture=p['prev'], op=backs[k]))
+            ch.append(words('gbtitle%d' % k, (x + 24, y + 24, w - 48, 48), te, tj, 30, ROSE_TEXT))
+            ch.append(words('gbtext%d' % k, (x + 30, y + 86, w - 60, h - 190), be, bj, 24, ESP, 'left'))
+            ch.append(Node('gbprev%d' % k, (x + 8, y + h - 96, 88, 88), picture=p['prev'], op=backs[k]))
             if k in fwds:
-                ch.append(Node('gbnext%d' % k, (x + w - 70, y + h - 70, 56, 56), picture=p['next'], op=fwds[k]))
-            ch.append(words('gbnum%d' % k, (x + w / 2 - 40, y + h - 60, 80, 36), '%d / 6' % k, '%d / 6' % k, 20,
-                            LATTE))
+                ch.append(Node('gbnext%d' % k, (x + w - 96, y + h - 96, 88, 88), picture=p['next'], op=fwds[k]))
+            ch.append(words('gbnum%d' % k, (x + w / 2 - 40, y + h - 70, 80, 36), '%d / 6' % k, '%d / 6' % k, 22,
+                            mix(LATTE, ESP, 0.6)))
             node = Node('GB%d' % k, PAGE, picture=p['page'], shown=False, children=ch)
         pages.append(node)
     return pages
