@@ -72,11 +72,44 @@ def slots():
             "parent": "inventory", "objects": objects}
 
 
-def closeup(name, picture, children=()):
+# What each item is called on its close-up, in English and in Japanese (break marks at U+200B).
+NAMES = {
+    "ladle": ("Ladle", "おたま"), "knife": ("Knife", "包丁"), "basilset": ("Basil set", "バジルセット"),
+    "basil": ("Basil", "バジル"), "mozz": ("Mozzarella", "モッツァレラ"), "napkin": ("Napkin", "ナプキン"),
+    "tomato": ("Tomato", "トマト"), "slicedtomato": ("Sliced tomato", "スライスした\u200bトマト"),
+    "slicedmozz": ("Sliced mozzarella", "スライスした\u200bモッツァレラ"), "cord": ("Lamp cord", "ランプの\u200bコード"),
+    "box": ("Box", "箱"), "dish": ("Dish", "お皿"), "ring": ("Ring", "指輪"),
+    "weatherkey": ("Weather key", "天気の\u200b鍵"), "alfredo": ("Alfredo card", "アルフレードの\u200bカード"),
+    "cutter": ("Cutter wheel", "カッターの\u200b刃"), "memo": ("Memo", "メモ"), "eyemask": ("Eye mask", "アイマスク"),
+    "handle": ("Handle", "持ち手"), "raviolicutter": ("Ravioli cutter", "ラビオリ\u200bカッター"),
+    "ravioli": ("Ravioli", "ラビオリ"), "saucedish": ("Alfredo sauce", "アルフレード\u200bソース"),
+    "ravidish": ("Ravioli on a dish", "お皿の\u200bラビオリ"), "compdish": ("Alfredo ravioli", "アルフレードの\u200bラビオリ"),
+    "bookkey": ("Book key", "本の\u200b鍵"), "greenmemo": ("Green memo", "緑の\u200bメモ"), "cloth": ("Cloth", "布"),
+    "tip": ("Crumpled note", "くしゃくしゃの\u200bメモ"), "cleaner": ("Spray cleaner", "スプレー\u200bクリーナー"),
+    "wetcloth": ("Wet cloth", "ぬれた\u200b布"), "onion": ("Onion", "玉ねぎ"), "glass": ("Glass", "グラス"),
+    "minced": ("Minced onion", "みじん切りの\u200b玉ねぎ"), "tears": ("Vial of tears", "涙の\u200b小瓶"),
+    "tearsglass": ("Glass with tears", "涙の\u200bグラス"), "sodatears": ("Soda with tears", "涙入りの\u200bソーダ"),
+    "sunsetwithyou": ("Sunset with you", "サンセット・ウィズ・ユー"),
+    "tearssunset": ("Sunset juice with tears", "涙入りの\u200bサンセット"), "sodaglass": ("Glass of soda", "ソーダの\u200bグラス"),
+    "sodasunset": ("Soda over sunset juice", "サンセットと\u200bソーダ"), "sunsetglass": ("Sunset juice", "サンセット\u200bジュース"),
+    "birdmemo": ("Bird's memo", "小鳥の\u200bメモ"),
+}
+
+
+def name_label(item):
+    """The item's name on a cream plaque under its card, in the player's language."""
+    en, ja = NAMES[item]
+    return {"name": "itemname", "pos": [0, -300], "size": [440, 64], "image": {"color": "#F3E7D3"},
+            "text": {"text": en, "size": 30, "color": "#5B3A29", "align": "center"},
+            "behaviours": [{"name": "LocalizeText", "m_text_en": en, "m_text_jp": ja}]}
+
+
+def closeup(name, picture, children=(), item=None):
     return {
         "name": name, "shown": False, "blocks": True, "pos": [0, 88], "size": [720, 960],
         "image": {"color": "#2E3A59B3"},
         "children": [{"name": "card", "pos": [0, 40], "size": [560, 560], "image": {"picture": picture}},
+                     *([name_label(item)] if item else []),
                      *children,
                      {"name": "close", "pos": [256, 294], "size": [96, 96], "image": {"picture": "ui/close"},
                       "button": {"op": "Pushitemclose"}}],
@@ -107,7 +140,7 @@ INSIDE = {"box": [
 def closeups():
     return {"note": "The item close-ups, over the views.",
             "objects": [closeup(f"{name}Big", f"items/{name}Big",
-                                ([combine_button(name)] if name in COMBINE else []) + INSIDE.get(name, []))
+                                ([combine_button(name)] if name in COMBINE else []) + INSIDE.get(name, []), name)
                         for name, _ in ITEMS]}
 
 

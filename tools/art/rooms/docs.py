@@ -69,7 +69,7 @@ def order_paper(d):
 
 
 def recipe_paper(d):
-    w, h = 600, 760
+    w, h = 580, 736
     d.rect(14, 18, w - 20, h - 24, 16, mix(CREAM, LATTE, 0.5), None)
     d.rect(6, 6, w - 20, h - 24, 16, WHITE, ESP, SW * 1.6)
     d.rect(24, 24, w - 56, h - 60, 10, None, TOMATO, SD)
@@ -84,7 +84,7 @@ def recipe_paper(d):
 
 
 def tea_card(d):
-    w, h = 560, 720
+    w, h = 540, 696
     d.rect(14, 18, w - 20, h - 24, 30, mix(CREAM, LATTE, 0.5), None)
     d.rect(6, 6, w - 20, h - 24, 30, CREAM, ESP, SW * 1.6)
     d.rect(24, 24, w - 56, h - 60, 20, None, LATTE, SD)
@@ -105,7 +105,7 @@ def closeups():
     recipe = picture('recipe', 580, 736, recipe_paper, 'the caprese recipe card', 'docs')
     card = picture('teacard', 540, 696, tea_card, 'the card under a tea pack\'s close-up', 'docs')
     nodes = [closeup('capreserecipeBig', (recipe, 580, 736), 'Pushcapreserecipeclose', [
-        TextNode('title', 460, 60, (0, 304), 'Caprese', 'カプレーゼ', 44, TOMATO, 'center'),
+        TextNode('title', 460, 60, (0, 304), 'Caprese', 'カプレーゼ', 44, mix(TOMATO, ESP, 0.35), 'center'),
         TextNode('steps', 480, 300, (0, -186),
                  'For table 1\n\n1. Slice a ripe tomato.\n2. Slice fresh mozzarella.\n3. Add fresh basil.\n\n'
                  'Set them on the plate at table 1, one at a time.',

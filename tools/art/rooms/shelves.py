@@ -234,7 +234,8 @@ def bookshelf_bg(d):
             tilt = (k % 9 == 4)
             col = cols[k % len(cols)]
             if tilt:
-                with d.g('rotate(-10 %s %s)' % (f(x), f(y))):
+                # it leans on its lower corner by the gap, so nothing of it dips through the plank
+                with d.g('rotate(-10 %s %s)' % (f(x + bw), f(y))):
                     d.rect(x, y - bh, bw, bh, 3, col, ESP, SW)
                 x += bw + 22
             else:
@@ -376,11 +377,12 @@ def faceart_clips():
     return {
         'faceAnim': {'length': 0.4, 'tracks': [{'path': '', 'prop': 'scale', 'keys': [
             [0, [1, 1, 1]], [0.12, [1.05, 0.95, 1]], [0.26, [0.97, 1.03, 1]], [0.4, [1, 1, 1]]]}]},
+        # the canvas shakes inside its frame: small turns, never past the frame's inner edge
         'faceAnim2': {'length': 0.4, 'tracks': [{'path': '', 'prop': 'angle', 'keys': [
-            [0, 0], [0.1, 5], [0.22, -4], [0.32, 2], [0.4, 0]]}]},
+            [0, 0], [0.1, 2.5], [0.22, -2], [0.32, 1], [0.4, 0]]}]},
         'faceAnim3': {'length': 1.4, 'tracks': [
-            {'path': '', 'prop': 'angle', 'keys': [[0, 0], [0.15, -6], [0.3, 6], [0.45, -3], [0.6, 0]]},
-            {'path': '', 'prop': 'scale', 'keys': [[0, [1, 1, 1]], [0.3, [1.06, 1.06, 1]], [0.6, [1, 1, 1]]]},
+            {'path': '', 'prop': 'angle', 'keys': [[0, 0], [0.15, -2.5], [0.3, 2.5], [0.45, -1.5], [0.6, 0]]},
+            {'path': '', 'prop': 'scale', 'keys': [[0, [1, 1, 1]], [0.3, [1.02, 1.02, 1]], [0.6, [1, 1, 1]]]},
             {'path': 'facejoy', 'prop': 'shown', 'keys': [[0, False], [0.45, True]]},
             {'path': 'cheek', 'prop': 'shown', 'keys': [[0, False], [0.6, True]]},
             {'path': 'cheek', 'prop': 'scale', 'keys': [[0, [0.2, 0.2, 1]], [0.6, [0.2, 0.2, 1]],

@@ -12,6 +12,12 @@ def framed(d, fill=NIGHT):
     d.rect(6, 6, S - 12, S - 12, 28, fill, ESP, 6)
 
 
+def floor_band(d, top, col):
+    """The floor from `top` down to the frame, its lower corners rounded as the frame's are."""
+    d.rect(6, top, S - 12, S - 6 - top, 28, col, None)
+    d.rect(6, top, S - 12, 40, 0, col, None)
+
+
 def border(d):
     d.rect(6, 6, S - 12, S - 12, 28, None, ESP, 6)
 
@@ -19,7 +25,7 @@ def border(d):
 def open2(d):
     """Asleep at the corner table: the café dark, the moon at the window, three tables set behind."""
     framed(d, mix(NIGHT, LATTE, 0.25))
-    d.rect(6, 380, S - 12, 214, 0, mix(NIGHT, FLOOR, 0.45), None)
+    floor_band(d, 380, mix(NIGHT, FLOOR, 0.45))
     d.line(6, 380, S - 6, 380, ESP, SW)
     # the window with the moon
     d.rect(60, 70, 170, 200, 6, mix(WOOD, NIGHT, 0.3), ESP, SW)
@@ -60,7 +66,7 @@ def open2(d):
 def open3(d):
     """Your hand held open, the three tables waiting in the dark behind it."""
     framed(d)
-    d.rect(6, 400, S - 12, 194, 0, mix(NIGHT, FLOOR, 0.3), None)
+    floor_band(d, 400, mix(NIGHT, FLOOR, 0.3))
     for k, x in enumerate((130, 300, 470)):
         d.path(tables.arch_path(x, 110, 150, 400), mix(WARM, NIGHT, 0.55), ESP, SD)
         d.ellipse(x, 440, 60, 14, mix(WOOD, NIGHT, 0.4), ESP, SD)
@@ -82,13 +88,14 @@ def open3(d):
 
 def palmcircle(d):
     c = 120
-    d.circle(c, c, 108, None, GOLD, 8)
-    d.circle(c, c, 96, None, mix(GOLD, WHITE, 0.5), 3)
+    # the ring and its sparkles stay inside the picture (a sparkle cut by its edge looks like a square)
+    d.circle(c, c, 100, None, GOLD, 8)
+    d.circle(c, c, 88, None, mix(GOLD, WHITE, 0.5), 3)
     for k in range(12):
         a = math.radians(k * 30)
-        x, y = c + 108 * math.cos(a), c + 108 * math.sin(a)
+        x, y = c + 100 * math.cos(a), c + 100 * math.sin(a)
         if k % 3 == 0:
-            sparkle(d, x, y, 16, WHITE)
+            sparkle(d, x, y, 15, mix(GOLD, WHITE, 0.45))
         else:
             d.circle(x, y, 5, WARM, None)
     d.circle(c, c, 62, mix(WARM, WHITE, 0.5), ESP, SW)
