@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loader.h"
+#include "engine/text_check.h"
 #include "engine/text_layout.h"
 
 namespace {
@@ -151,6 +152,43 @@ TEST(TextLayout, MalformedTextAndTablesFailSafely) {
     std::string error;
     EXPECT_FALSE(engine::FontMetrics::parse(b.json, error)) << b.json;
     EXPECT_NE(error.find(b.error), std::string::npos) << error;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The scene-data check's findings for one text, by the words that say what
+// is wrong; an empty want: no finding.
+TEST(TextCheck, SaysWhatIsWrongAndWhatToDo) {
+  const struct {
+    const char* what;
+    const char* text;
+    float size;
+    engine::Vec2 box;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"a marked Japanese text that fits", "ようこそ\u200bお客さま", 10, {60, 40}, {}},
+      {"an unmarked wrapped Japanese paragraph",
+       "ようこそお客さま",
+       10,
+       {60, 40},
+       {"paragraph 1 (\"ようこそお客\") wraps but has no break marks"}},
+      {"a short unmarked Japanese text on one line", "ようこそ", 10, {60, 40}, {}},
+      {"too many lines for the box", "one\ntwo\nthree", 10, {100, 20}, {"3 lines at size 10 need 39 px"}},
+      {"a word cut for want of width",
+       "テーブル",
+       10,
+       {20, 40},
+       {"line 1 cuts a word (\"テー\" | \"ブル\"): put a break mark", "wraps but has no break marks"}},
+      {"an English text that fits", "The café has closed", 20, {200, 40}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> got = engine::textProblems(font(), c.text, c.size, c.box);
+    ASSERT_EQ(got.size(), c.want.size()) << (got.empty() ? "" : got.front());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NE(got[i].find(c.want[i]), std::string::npos) << got[i];
   }
 }
 
