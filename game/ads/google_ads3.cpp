@@ -25,61 +25,21 @@ const OperationTable& GoogleAds3::operations() const {
   return table;
 }
 
-void GoogleAds3::start() {
-  adUnitId = setting(*world, settings::kRewardedUnit);
-  log("リワード 読み込み開始");
-  LoadRewardedAd();
-}
+void GoogleAds3::start() { startLoading(settings::kRewardedUnit); }
 
-void GoogleAds3::LoadRewardedAd() {
-  AdService* ads = adService(*world);
-  if (rewardedAd) {
-    if (ads) ads->destroy(*rewardedAd);
-    rewardedAd.reset();
-  }
-  const AdRequest request = keywordRequest(*world, {"ゲーム", "脱出ゲーム"}, {"game", "room escape games"});
-  if (ads) ads->loadRewarded(adUnitId, request, guard_.bind(this, &GoogleAds3::OnRewardedAdLoaded));
-}
-
-void GoogleAds3::OnRewardedAdLoaded(std::optional<FullScreenAd> ad, std::optional<AdError> error) {
-  if (!ad || error) {
-    world->error("リワード 読み込み失敗" + (error ? error->GetMessage() : std::string()));
-    return;
-  }
-  log("リワード 読み込み完了");
-  rewardedAd = ad;
-  if (AdService* ads = adService(*world))
-    ads->setEvents(*ad, {guard_.bind(this, &GoogleAds3::OnAdFullScreenContentOpened),
-                         guard_.bind(this, &GoogleAds3::OnAdFullScreenContentFailed),
-                         guard_.bind(this, &GoogleAds3::OnAdFullScreenContentClosed)});
+void GoogleAds3::requestAd(AdService& ads, LoadCallback done) {
+  ads.loadRewarded(adUnitId, keywordRequest(*world, {"ゲーム", "脱出ゲーム"}, {"game", "room escape games"}),
+                   std::move(done));
 }
 
 void GoogleAds3::ShowAdMobReward() {
-  AdService* ads = adService(*world);
-  if (rewardedAd && ads && ads->canShowAd(*rewardedAd))
-    ads->show(*rewardedAd, guard_.bind(this, &GoogleAds3::GetReward));
-  else
-    log("リワード広告読み込み未完了");
+  if (!showHeld(guard_.bind(this, &GoogleAds3::GetReward))) log("リワード広告読み込み未完了");
 }
 
 void GoogleAds3::GetReward(const Reward&) {
   showObject(hintPanel);
   hideObject(hinttop);
   log("報酬獲得！");
-}
-
-void GoogleAds3::OnAdFullScreenContentOpened() { log("リワード 表示完了"); }
-
-void GoogleAds3::OnAdFullScreenContentFailed(const AdError& error) {
-  log("リワード 表示失敗" + error.GetMessage());
-  log("リワード 再読み込み");
-  LoadRewardedAd();
-}
-
-void GoogleAds3::OnAdFullScreenContentClosed() {
-  log("リワード 表示閉じる");
-  log("リワード 再読み込み");
-  LoadRewardedAd();
 }
 
 } // namespace game
