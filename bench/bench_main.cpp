@@ -9,11 +9,12 @@
 #include "engine/app.h"
 #include "engine/loader.h"
 #include "game/register.h"
+#include "platform/common/folder_assets.h"
 #include "platform/common/posix_storage.h"
 
 namespace {
 
-const engine::AssetPaths kAssets{CAFE_DATA_DIR};
+const platform::FolderAssets kAssets(CAFE_DATA_DIR);
 
 engine::Registry& registry() {
   static engine::Registry r = [] {

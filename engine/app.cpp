@@ -4,8 +4,8 @@
 
 namespace engine {
 
-App::App(AssetPaths assets, const Registry& registry, Services services, SaveFile& saveFile)
-    : assets_(std::move(assets)), registry_(registry), services_(services), store_(saveFile) {}
+App::App(const AssetSource& assets, const Registry& registry, Services services, SaveFile& saveFile)
+    : assets_(assets), registry_(registry), services_(services), store_(saveFile) {}
 
 bool App::launch(const std::string& scene) {
   store_.open();

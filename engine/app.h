@@ -19,7 +19,7 @@ public:
   static constexpr double kFrame = 1.0 / 60.0;
   static constexpr int kMaxSettleFrames = 10 * 60 * 60;
 
-  App(AssetPaths assets, const Registry& registry, Services services, SaveFile& saveFile);
+  App(const AssetSource& assets, const Registry& registry, Services services, SaveFile& saveFile);
 
   // Starts the app in a scene; false (with errors()) when the scene data is bad.
   bool launch(const std::string& scene);
@@ -60,7 +60,7 @@ private:
   bool loadNow(const std::string& scene);
   void afterEvent();
 
-  AssetPaths assets_;
+  const AssetSource& assets_;
   const Registry& registry_;
   Services services_;
   SaveStore store_;

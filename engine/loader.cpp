@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -93,18 +94,19 @@ struct PendingClipUse {
 
 class SceneBuilder {
 public:
-  SceneBuilder(const AssetPaths& assets, const Registry& registry, LoadResult& out)
+  SceneBuilder(const AssetSource& assets, const Registry& registry, LoadResult& out)
       : assets_(assets), registry_(registry), out_(out) {}
 
-  void readFile(const std::filesystem::path& path, const std::string& display) {
+  void readFile(const std::string& path, const std::string& display) {
     Reporter r{display, out_.errors};
-    std::string text, problem;
-    if (readRegularFile(path, kSceneFileLimits.maxBytes, text, problem) != FileRead::Ok) {
-      r.add("", "cannot be read: " + (problem.empty() ? std::string("it is gone") : problem));
+    const AssetFile file = assets_.read(path, kSceneFileLimits.maxBytes);
+    if (!file.ok()) {
+      r.add("", "cannot be read: " + (file.problem.empty() ? std::string("it is gone") : file.problem));
       return;
     }
     json doc;
-    if (!parseJsonText(text, kSceneFileLimits, doc, problem)) {
+    std::string problem;
+    if (!parseJsonText(file.bytes, kSceneFileLimits, doc, problem)) {
       r.add("", problem);
       return;
     }
@@ -168,7 +170,13 @@ public:
   }
 
 private:
-  const AssetPaths& assets_;
+  const AssetSource& assets_;
+  std::optional<std::vector<std::string>> scenes_; // listed at the first scene link
+
+  bool hasScene(const std::string& name) {
+    if (!scenes_) scenes_ = sceneNames(assets_);
+    return std::binary_search(scenes_->begin(), scenes_->end(), name);
+  }
   const Registry& registry_;
   LoadResult& out_;
   std::vector<PendingToggle> toggles_;
@@ -441,10 +449,9 @@ private:
               r.add(where, "sound \"mute\" must be true or false");
           }
           if (!src.clip.empty()) {
-            std::error_code ec;
             if (!isAssetName(src.clip, AssetKind::Sound))
               r.add(where, "sound \"" + src.clip + "\" must be a plain name of a file in data/sounds");
-            else if (!std::filesystem::is_regular_file(assets_.sound(src.clip), ec))
+            else if (!assets_.isFile(soundPath(src.clip)))
               r.add(where, "missing sound \"" + src.clip + "\" (data/sounds/" + src.clip + ".mp3)");
           }
           o.sounds.push_back(src);
@@ -569,10 +576,9 @@ private:
         continue;
       }
       if (!out_.world.controllers[static_cast<size_t>(c)]->argumentIsScene(b.op)) continue;
-      std::error_code ec;
       if (!isAssetName(b.arg, AssetKind::Scene))
         r.add(b.where, "\"" + b.op + "\" needs the name of a scene as its \"arg\", not \"" + b.arg + "\"");
-      else if (!std::filesystem::is_directory(assets_.scene(b.arg), ec))
+      else if (!hasScene(b.arg))
         r.add(b.where, "\"" + b.op + "\" leads to the scene \"" + b.arg +
                            "\", which does not exist (data/scenes/" + b.arg + ")");
     }
@@ -672,39 +678,34 @@ bool isAssetName(const std::string& name, AssetKind kind) {
   return true;
 }
 
-std::filesystem::path AssetPaths::scene(const std::string& name) const {
-  return isAssetName(name, AssetKind::Scene) ? scenes() / name : std::filesystem::path();
+std::string sceneFolder(const std::string& name) {
+  return isAssetName(name, AssetKind::Scene) ? "scenes/" + name : std::string();
 }
-std::filesystem::path AssetPaths::picture(const std::string& name) const {
-  return isAssetName(name, AssetKind::Picture) ? root / "art" / (name + ".svg") : std::filesystem::path();
+std::string picturePath(const std::string& name) {
+  return isAssetName(name, AssetKind::Picture) ? "art/" + name + ".svg" : std::string();
 }
-std::filesystem::path AssetPaths::sound(const std::string& name) const {
-  return isAssetName(name, AssetKind::Sound) ? root / "sounds" / (name + ".mp3") : std::filesystem::path();
+std::string soundPath(const std::string& name) {
+  return isAssetName(name, AssetKind::Sound) ? "sounds/" + name + ".mp3" : std::string();
 }
 
-std::string pictureProblem(const AssetPaths& assets, const std::string& picture) {
+std::string pictureProblem(const AssetSource& assets, const std::string& picture) {
   if (picture.empty()) return {};
   if (!isAssetName(picture, AssetKind::Picture))
     return "picture \"" + picture.substr(0, 200) + (picture.size() > 200 ? "..." : "") +
            "\" must be a plain name under data/art";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(assets.picture(picture), ec))
+  if (!assets.isFile(picturePath(picture)))
     return "missing picture \"" + picture + "\" (data/art/" + picture + ".svg)";
   return {};
 }
 
-std::vector<std::string> sceneNames(const AssetPaths& assets) {
+std::vector<std::string> sceneNames(const AssetSource& assets) {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(assets.scenes(), ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_directory(typeError)) names.push_back(it->path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
+  for (const std::string& entry : assets.list("scenes"))
+    if (entry.size() > 1 && entry.back() == '/') names.push_back(entry.substr(0, entry.size() - 1));
   return names;
 }
 
-LoadResult loadScene(const std::string& sceneName, const AssetPaths& assets, const Registry& registry) {
+LoadResult loadScene(const std::string& sceneName, const AssetSource& assets, const Registry& registry) {
   LoadResult out;
   out.world.scene.name = sceneName;
   if (!isAssetName(sceneName, AssetKind::Scene)) {
@@ -714,39 +715,39 @@ LoadResult loadScene(const std::string& sceneName, const AssetPaths& assets, con
     out.errors.push_back(std::move(problem));
     return out;
   }
-  const std::filesystem::path folder = assets.scene(sceneName);
+  const std::string folder = sceneFolder(sceneName);
   // Every entry named *.json is a scene file; one that cannot be read as a
   // file (a FIFO, a folder, a symlink loop) is a problem, never skipped.
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->path().extension() == ".json") files.push_back(it->path());
-  if (ec || files.empty()) {
+  std::vector<std::string> files;
+  for (std::string entry : assets.list(folder)) {
+    if (!entry.empty() && entry.back() == '/') entry.pop_back();
+    if (entry.size() > 5 && entry.compare(entry.size() - 5, 5, ".json") == 0) files.push_back(entry);
+  }
+  if (files.empty()) {
     out.errors.push_back("data/scenes/" + sceneName + ": no scene files (expected data/scenes/" + sceneName +
                          "/*.json)");
     return out;
   }
-  std::sort(files.begin(), files.end());
   SceneBuilder builder(assets, registry, out);
-  for (const auto& f : files) builder.readFile(f, "data/scenes/" + sceneName + "/" + f.filename().string());
+  for (const std::string& f : files) builder.readFile(folder + "/" + f, "data/" + folder + "/" + f);
   builder.finish();
   return out;
 }
 
-std::optional<FontMetrics> loadFontMetrics(const AssetPaths& assets, std::string& error) {
+std::optional<FontMetrics> loadFontMetrics(const AssetSource& assets, std::string& error) {
   const char* display = "data/fonts/metrics.json";
-  std::string text, problem;
-  switch (readRegularFile(assets.fontMetrics(), FontMetrics::kLimits.maxBytes, text, problem)) {
-  case FileRead::Ok:
+  const AssetFile file = assets.read("fonts/metrics.json", FontMetrics::kLimits.maxBytes);
+  switch (file.state) {
+  case AssetFile::State::Ok:
     break;
-  case FileRead::Missing:
+  case AssetFile::State::Missing:
     error = std::string(display) + ": missing (write it with tools/fonts/make_metrics.py)";
     return std::nullopt;
-  case FileRead::Failed:
-    error = std::string(display) + ": " + problem;
+  case AssetFile::State::Failed:
+    error = std::string(display) + ": " + file.problem;
     return std::nullopt;
   }
-  std::optional<FontMetrics> m = FontMetrics::parse(text, error);
+  std::optional<FontMetrics> m = FontMetrics::parse(file.bytes, error);
   if (!m) error = std::string(display) + ": " + error;
   return m;
 }

@@ -3,11 +3,11 @@
 // one per area, read in name order). Loading is strict: every problem is
 // reported with its file and the object's path, and a scene with problems is
 // not started.
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/controller.h"
 #include "engine/json_text.h"
 #include "engine/text_layout.h"
@@ -28,31 +28,26 @@ struct LoadResult {
 enum class AssetKind { Scene, Picture, Sound };
 bool isAssetName(const std::string& name, AssetKind kind);
 
-struct AssetPaths {
-  std::filesystem::path root; // the data folder: scenes/, art/, sounds/
-  std::filesystem::path scenes() const { return root / "scenes"; }
-  // The file of a name; an empty path for a name that is not a plain asset
-  // name, so nothing outside the data folder is ever read.
-  std::filesystem::path scene(const std::string& name) const;
-  std::filesystem::path picture(const std::string& name) const;
-  std::filesystem::path sound(const std::string& name) const;
-  std::filesystem::path fontMetrics() const { return root / "fonts" / "metrics.json"; }
-};
+// The paths in the data of a scene's folder, a picture and a sound; "" for
+// a name that is not a plain asset name, so nothing outside the data is ever read.
+std::string sceneFolder(const std::string& name);
+std::string picturePath(const std::string& name);
+std::string soundPath(const std::string& name);
 
 // What is wrong with a picture name ("" when it is a plain name of a file in data/art).
-std::string pictureProblem(const AssetPaths& assets, const std::string& picture);
+std::string pictureProblem(const AssetSource& assets, const std::string& picture);
 
 // Bounds of a scene file: far beyond what any scene needs.
 inline constexpr JsonLimits kSceneFileLimits{4u << 20, 64, 20000};
 
-LoadResult loadScene(const std::string& sceneName, const AssetPaths& assets, const Registry& registry);
+LoadResult loadScene(const std::string& sceneName, const AssetSource& assets, const Registry& registry);
 
 // The names of the scenes found under data/scenes.
-std::vector<std::string> sceneNames(const AssetPaths& assets);
+std::vector<std::string> sceneNames(const AssetSource& assets);
 
 // The font's advance widths, which every back-end breaks text lines by. On
 // failure `error` names the file and what is wrong with it.
-std::optional<FontMetrics> loadFontMetrics(const AssetPaths& assets, std::string& error);
+std::optional<FontMetrics> loadFontMetrics(const AssetSource& assets, std::string& error);
 
 // Parses one colour: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
 bool parseColor(const nlohmann::json& j, Color& out);

@@ -8,19 +8,22 @@ namespace {
 constexpr JsonLimits kSettingsLimits{1u << 20, 32, 10000};
 } // namespace
 
-bool Settings::load(const std::filesystem::path& file, Settings& out, std::string& error) {
-  std::string text, problem;
-  if (readRegularFile(file, kSettingsLimits.maxBytes, text, problem) != FileRead::Ok) {
-    error = file.string() + ": cannot be read" + (problem.empty() ? "" : ": " + problem);
+bool Settings::load(const AssetSource& assets, Settings& out, std::string& error) {
+  const AssetFile file = assets.read(kSettingsPath, kSettingsLimits.maxBytes);
+  if (file.state == AssetFile::State::Missing) return true;
+  if (!file.ok()) {
+    error =
+        std::string(kSettingsPath) + ": cannot be read" + (file.problem.empty() ? "" : ": " + file.problem);
     return false;
   }
   nlohmann::json data;
-  if (!parseJsonText(text, kSettingsLimits, data, problem)) {
-    error = file.string() + ": " + problem;
+  std::string problem;
+  if (!parseJsonText(file.bytes, kSettingsLimits, data, problem)) {
+    error = std::string(kSettingsPath) + ": " + problem;
     return false;
   }
   if (!data.is_object()) {
-    error = file.string() + ": expected a JSON object";
+    error = std::string(kSettingsPath) + ": expected a JSON object";
     return false;
   }
   out = Settings(std::move(data));

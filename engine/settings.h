@@ -3,12 +3,12 @@
 // with what is not code and not a scene: the advert unit ids and settings,
 // the web links, the language override. Values are found by dotted paths
 // ("links.web"); a text in two languages is an object {"en": ..., "ja": ...}.
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets.h"
 #include "engine/services.h"
 
 namespace engine {
@@ -18,9 +18,9 @@ public:
   Settings() = default;
   explicit Settings(nlohmann::json data) : data_(std::move(data)) {}
 
-  // Reads the file; false (with the reason in `error`) when it is missing or
-  // not a JSON object.
-  static bool load(const std::filesystem::path& file, Settings& out, std::string& error);
+  // Reads settings.json of the data. None there leaves `out` as it is and is
+  // no error.
+  static bool load(const AssetSource& assets, Settings& out, std::string& error);
 
   bool has(const std::string& path) const { return find(path) != nullptr; }
   // The text at `path`, or "" when there is none (or it is not a text).

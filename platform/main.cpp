@@ -2,6 +2,7 @@
 // the scene data. Built with CAFE_HEADLESS_ONLY (the WebAssembly build that
 // runs under node) it plays scripts and checks, without the window or
 // screenshots.
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/core/layout_check.h"
 #include "game/flow/settings_keys.h"
 #include "game/register.h"
+#include "platform/common/folder_assets.h"
 #include "platform/common/settings.h"
 #include "platform/headless/script_driver.h"
 #ifndef CAFE_HEADLESS_ONLY
@@ -48,15 +50,15 @@ common options:
 
 // The settings file: checked when it is there, and needed when a scene has a
 // controller that reads it.
-int checkSettings(const engine::AssetPaths& assets, bool needed) {
-  const std::filesystem::path file = assets.root / "settings.json";
-  if (!std::filesystem::exists(file)) {
+int checkSettings(const engine::AssetSource& assets, bool needed) {
+  const std::vector<std::string> top = assets.list("");
+  if (std::find(top.begin(), top.end(), engine::kSettingsPath) == top.end()) {
     if (needed) std::cout << "settings.json: missing (the advert units and web links are read from it)\n";
     return needed ? 1 : 0;
   }
   engine::Settings settings;
   std::string error;
-  if (!engine::Settings::load(file, settings, error)) {
+  if (!engine::Settings::load(assets, settings, error)) {
     std::cout << error << "\n";
     return 1;
   }
@@ -72,10 +74,10 @@ int checkSettings(const engine::AssetPaths& assets, bool needed) {
   return static_cast<int>(problems.size());
 }
 
-int check(const engine::AssetPaths& assets, const engine::Registry& registry) {
+int check(const platform::FolderAssets& assets, const engine::Registry& registry) {
   const std::vector<std::string> scenes = engine::sceneNames(assets);
   if (scenes.empty()) {
-    std::cerr << "no scenes under " << assets.scenes().string() << "\n";
+    std::cerr << "no scenes under " << (assets.root() / "scenes").string() << "\n";
     return 1;
   }
   int problems = 0;
@@ -106,7 +108,7 @@ int check(const engine::AssetPaths& assets, const engine::Registry& registry) {
 } // namespace
 
 int main(int argc, char** argv) {
-  engine::AssetPaths assets{CAFE_DATA_DIR};
+  std::filesystem::path assetsRoot = CAFE_DATA_DIR;
   platform::ScriptOptions script;
   script.language = platform::systemLanguage();
   bool headless = false, doCheck = false, sceneGiven = false, langGiven = false;
@@ -138,7 +140,7 @@ int main(int argc, char** argv) {
     else if (a == "--verbose")
       script.verbose = true;
     else if (a == "--assets")
-      assets.root = value();
+      assetsRoot = value();
     else if (a == "--lang") {
       const auto lang = platform::parseLanguage(value());
       if (!lang) {
@@ -159,15 +161,14 @@ int main(int argc, char** argv) {
   engine::Registry registry;
   game::registerBehaviours(registry);
 
+  const platform::FolderAssets assets(assetsRoot);
   if (doCheck) return check(assets, registry);
 
   // The settings may fix the language; --lang still wins.
   engine::Settings settings;
   {
     std::string error;
-    const std::filesystem::path file = assets.root / "settings.json";
-    if (std::filesystem::exists(file) && !engine::Settings::load(file, settings, error))
-      std::cerr << error << "\n";
+    if (!engine::Settings::load(assets, settings, error)) std::cerr << error << "\n";
     if (const auto lang = platform::parseLanguage(settings.text("language")); lang && !langGiven)
       script.language = *lang;
   }
@@ -189,10 +190,9 @@ int main(int argc, char** argv) {
                "the desktop build\n";
   return 2;
 #else
-    const std::filesystem::path root = assets.root;
-    platform::ShotFunction shot = [root](const engine::Scene& scene, const std::filesystem::path& file,
-                                         std::string& error) {
-      return platform::renderToPng(scene, root, file.string(), error);
+    platform::ShotFunction shot = [&assets](const engine::Scene& scene, const std::filesystem::path& file,
+                                            std::string& error) {
+      return platform::renderToPng(scene, assets, file.string(), error);
     };
     return platform::runScript(script, assets, registry, shot);
   }
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
   device.setLanguage(script.language);
   device.setOnline(script.online);
   engine::HouseAds ads(std::move(adConfig), &device);
-  platform::SdlAudio audio(assets.root, log);
+  platform::SdlAudio audio(assets, log);
   platform::PosixStorage storage(dataDir);
   engine::SaveFile saveFile(storage, log, game::kSaveFormat);
   engine::Services services;
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::WindowOptions opts;
-  opts.assetsRoot = assets.root;
+  opts.assets = &assets;
   opts.log = &log;
   opts.device = &device;
   opts.title = game::gameName(script.language);

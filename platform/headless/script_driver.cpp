@@ -90,16 +90,14 @@ bool startsWith(const std::string& s, const std::string& prefix) { return s.rfin
 
 class Driver {
 public:
-  Driver(const ScriptOptions& o, const engine::AssetPaths& assets, const engine::Registry& registry,
+  Driver(const ScriptOptions& o, const engine::AssetSource& assets, const engine::Registry& registry,
          const ShotFunction& shot)
       : opts_(o), assets_(assets), registry_(registry), shot_(shot) {
     device_.setLanguage(o.language);
     device_.setOnline(o.online);
     currentScene_ = o.scene;
     std::string error;
-    if (std::filesystem::exists(assets.root / "settings.json") &&
-        !engine::Settings::load(assets.root / "settings.json", settings_, error))
-      std::cerr << error << "\n";
+    if (!engine::Settings::load(assets, settings_, error)) std::cerr << error << "\n";
   }
 
   ~Driver() {
@@ -141,7 +139,7 @@ public:
 private:
   ScriptOptions opts_;
   long framesSpent_ = 0;
-  engine::AssetPaths assets_;
+  const engine::AssetSource& assets_;
   const engine::Registry& registry_;
   ShotFunction shot_;
   engine::SettableDevice device_;
@@ -777,7 +775,7 @@ private:
 
 } // namespace
 
-int runScript(const ScriptOptions& options, const engine::AssetPaths& assets,
+int runScript(const ScriptOptions& options, const engine::AssetSource& assets,
               const engine::Registry& registry, const ShotFunction& shot) {
   Driver driver(options, assets, registry, shot);
   return driver.run();

@@ -30,7 +30,7 @@ using ShotFunction =
 
 // Returns the process exit code: 0 when every line passed, 1 at the first
 // failing line (its number and the reason are printed), 2 for bad usage.
-int runScript(const ScriptOptions& options, const engine::AssetPaths& assets,
+int runScript(const ScriptOptions& options, const engine::AssetSource& assets,
               const engine::Registry& registry, const ShotFunction& shot);
 
 } // namespace platform

@@ -31,6 +31,7 @@ namespace {
 constexpr size_t kPictureCacheBytes = size_t{192} << 20;
 constexpr size_t kTextCacheBytes = size_t{48} << 20;
 constexpr int kMaxRasterSide = 4096;
+constexpr size_t kMaxPictureBytes = size_t{8} << 20; // far beyond any drawing of ours
 constexpr size_t kMaxFonts = 16;
 // The Noto CJK collection: face 0 is the Japanese one.
 constexpr const char* kJapaneseFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
@@ -132,9 +133,9 @@ SDL_Surface* rasterise(const std::string& svg, int w, int h) {
 } // namespace
 
 struct SceneRenderer::Impl {
-  Impl(std::filesystem::path root, engine::Log& log) : root(std::move(root)), log(log) {}
+  Impl(const engine::AssetSource& assets, engine::Log& log) : assets(assets), log(log) {}
 
-  std::filesystem::path root;
+  const engine::AssetSource& assets;
   engine::Log& log;
   SDL_Renderer* renderer = nullptr; // the one the textures belong to
   TextureCache pictures{kPictureCacheBytes};
@@ -168,20 +169,21 @@ struct SceneRenderer::Impl {
     auto it = sources.find(name);
     if (it != sources.end()) return it->second ? &*it->second : nullptr;
     std::optional<PictureSource>& slot = sources[name];
-    const std::filesystem::path file = engine::AssetPaths{root}.picture(name);
+    const std::string file = engine::picturePath(name);
     if (file.empty()) {
       log.error("picture \"" + name.substr(0, 200) + "\": not a plain name under data/art, not read");
       return nullptr;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      log.error("picture \"" + name + "\": no file " + file.string());
+    engine::AssetFile read = assets.read(file, kMaxPictureBytes);
+    if (!read.ok()) {
+      log.error("picture \"" + name + "\": " +
+                (read.state == engine::AssetFile::State::Missing
+                     ? "no file " + file
+                     : file + " cannot be read: " + read.problem));
       return nullptr;
     }
-    std::ostringstream data;
-    data << in.rdbuf();
     PictureSource src;
-    src.svg = data.str();
+    src.svg = std::move(read.bytes);
     // Its own size, read from the file; only a picture that does not state
     // one is rasterised at its natural size to learn it.
     if (const std::optional<SvgSize> size = svgSize(src.svg)) {
@@ -190,8 +192,7 @@ struct SceneRenderer::Impl {
     } else {
       SDL_Surface* natural = rasterise(src.svg, 0, 0);
       if (!natural || natural->w <= 0 || natural->h <= 0) {
-        log.error("picture \"" + name + "\": " + file.string() + " is not a readable SVG (" + IMG_GetError() +
-                  ")");
+        log.error("picture \"" + name + "\": " + file + " is not a readable SVG (" + IMG_GetError() + ")");
         if (natural) SDL_FreeSurface(natural);
         return nullptr;
       }
@@ -320,7 +321,7 @@ struct SceneRenderer::Impl {
   const engine::FontMetrics& metrics() {
     if (!fontMetrics) {
       std::string error;
-      fontMetrics = engine::loadFontMetrics(engine::AssetPaths{root}, error);
+      fontMetrics = engine::loadFontMetrics(assets, error);
       if (!fontMetrics) {
         log.error("text: " + error + "; lines break as if every character were one em wide");
         fontMetrics = engine::FontMetrics::uniform();
@@ -427,8 +428,8 @@ struct SceneRenderer::Impl {
   }
 };
 
-SceneRenderer::SceneRenderer(std::filesystem::path assetsRoot, engine::Log& log)
-    : impl_(std::make_unique<Impl>(std::move(assetsRoot), log)) {}
+SceneRenderer::SceneRenderer(const engine::AssetSource& assets, engine::Log& log)
+    : impl_(std::make_unique<Impl>(assets, log)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -477,10 +478,10 @@ bool SceneRenderer::renderToPng(const engine::Scene& scene, const std::string& p
   return ok;
 }
 
-bool renderToPng(const engine::Scene& scene, const std::filesystem::path& assetsRoot, const std::string& path,
+bool renderToPng(const engine::Scene& scene, const engine::AssetSource& assets, const std::string& path,
                  std::string& error, engine::Log* log) {
   StderrLog fallback;
-  SceneRenderer renderer(assetsRoot, log ? *log : fallback);
+  SceneRenderer renderer(assets, log ? *log : fallback);
   return renderer.renderToPng(scene, path, error);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 
@@ -27,9 +28,9 @@ constexpr unsigned char kCanvasRgb[3] = {0x5B, 0x3A, 0x29};
 
 class SceneRenderer {
 public:
-  // Pictures come from <assetsRoot>/art/<picture>.svg. Missing pictures and a
-  // missing font are reported to `log` once each.
-  SceneRenderer(std::filesystem::path assetsRoot, engine::Log& log);
+  // Pictures come from art/<picture>.svg of the assets, which outlive the
+  // renderer. Missing pictures and a missing font are reported to `log` once each.
+  SceneRenderer(const engine::AssetSource& assets, engine::Log& log);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -53,7 +54,7 @@ private:
 
 // One screenshot without a long-lived renderer (headless runs). Problems with
 // pictures or the font go to `log`, or to standard error when it is null.
-bool renderToPng(const engine::Scene& scene, const std::filesystem::path& assetsRoot, const std::string& path,
+bool renderToPng(const engine::Scene& scene, const engine::AssetSource& assets, const std::string& path,
                  std::string& error, engine::Log* log = nullptr);
 
 } // namespace platform

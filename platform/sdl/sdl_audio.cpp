@@ -7,8 +7,7 @@
 
 namespace platform {
 
-SdlAudio::SdlAudio(std::filesystem::path assetsRoot, engine::Log& log)
-    : root_(std::move(assetsRoot)), log_(log) {
+SdlAudio::SdlAudio(const engine::AssetSource& assets, engine::Log& log) : assets_(assets), log_(log) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log_.error(std::string("audio: no sound system (") + SDL_GetError() + "); the game runs silent");
     return;
@@ -43,14 +42,24 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
-  const std::filesystem::path file = engine::AssetPaths{root_}.sound(clip);
+  const std::string file = engine::soundPath(clip);
   if (file.empty()) {
     log_.error("sound \"" + clip.substr(0, 200) + "\": not a plain name in data/sounds, not read");
     chunks_[clip] = nullptr;
     return nullptr;
   }
-  Mix_Chunk* c = Mix_LoadWAV(file.string().c_str());
-  if (!c) log_.error("sound \"" + clip + "\": cannot load " + file.string() + " (" + Mix_GetError() + ")");
+  Mix_Chunk* c = nullptr;
+  const engine::AssetFile read = assets_.read(file, kMaxSoundBytes);
+  if (read.ok()) {
+    // The chunk is decoded whole, so the bytes may go once it is loaded.
+    if (SDL_RWops* rw = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())))
+      c = Mix_LoadWAV_RW(rw, 1);
+    if (!c) log_.error("sound \"" + clip + "\": cannot load " + file + " (" + Mix_GetError() + ")");
+  } else {
+    log_.error("sound \"" + clip + "\": " +
+               (read.state == engine::AssetFile::State::Missing ? "no file " + file
+                                                                : file + " cannot be read: " + read.problem));
+  }
   chunks_[clip] = c;
   return c;
 }

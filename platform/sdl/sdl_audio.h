@@ -1,12 +1,12 @@
 #pragma once
 // Sound through SDL_mixer: effects play once on any free channel, over each
 // other; loops (the music) each keep a channel of their own. Clips are read
-// from <assetsRoot>/sounds/<clip>.mp3 when first played. Without a sound
+// from sounds/<clip>.mp3 of the assets when first played. Without a sound
 // device the game runs silent.
-#include <filesystem>
 #include <map>
 #include <string>
 
+#include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/services.h"
 
@@ -17,9 +17,10 @@ namespace platform {
 class SdlAudio final : public engine::Audio {
 public:
   static constexpr int kChannels = 32;
-  static constexpr int kLoopChannels = 4; // channels 0..3, kept out of play()
+  static constexpr int kLoopChannels = 4;                              // channels 0..3, kept out of play()
+  static constexpr std::size_t kMaxSoundBytes = std::size_t{32} << 20; // far beyond any clip of ours
 
-  SdlAudio(std::filesystem::path assetsRoot, engine::Log& log);
+  SdlAudio(const engine::AssetSource& assets, engine::Log& log);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -35,7 +36,7 @@ public:
 private:
   Mix_Chunk* chunk(const std::string& clip);
 
-  std::filesystem::path root_;
+  const engine::AssetSource& assets_;
   engine::Log& log_;
   bool open_ = false;
   bool sdlAudioStarted_ = false;

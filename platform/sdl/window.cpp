@@ -90,7 +90,7 @@ class WindowLoop {
 public:
   WindowLoop(engine::App& app, const WindowOptions& opts, engine::Log& log, SDL_Window* window,
              SDL_Renderer* renderer)
-      : app_(app), opts_(opts), window_(window), renderer_(renderer), scene_(opts.assetsRoot, log) {}
+      : app_(app), opts_(opts), window_(window), renderer_(renderer), scene_(*opts.assets, log) {}
 
   int run() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

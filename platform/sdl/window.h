@@ -16,9 +16,9 @@
 namespace platform {
 
 struct WindowOptions {
-  std::filesystem::path assetsRoot;         // the data folder (art/ for the pictures)
-  engine::Log* log = nullptr;               // standard error when null
-  engine::SettableDevice* device = nullptr; // tilted by the arrow keys when set
+  const engine::AssetSource* assets = nullptr; // the pictures (art/); must be set
+  engine::Log* log = nullptr;                  // standard error when null
+  engine::SettableDevice* device = nullptr;    // tilted by the arrow keys when set
   std::string title = "cafe-escape";
   std::string icon; // a picture under art/ (its SVG), the window's icon; none when empty
 };

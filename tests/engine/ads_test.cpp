@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/common/folder_assets.h"
+
 #include "engine/house_ads.h"
 #include "engine/settings.h"
 
@@ -414,14 +416,14 @@ TEST(SettingsTest, DamagedSettingsFilesGiveTheirReason) {
     std::ofstream(dir / "settings.json", std::ios::trunc) << c.text;
     Settings s;
     std::string error;
-    EXPECT_FALSE(Settings::load(dir / "settings.json", s, error)) << c.what;
+    EXPECT_FALSE(Settings::load(platform::FolderAssets(dir), s, error)) << c.what;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
   }
   std::filesystem::remove(dir / "settings.json");
   ASSERT_EQ(::mkfifo((dir / "settings.json").c_str(), 0600), 0);
   Settings s;
   std::string error;
-  EXPECT_FALSE(Settings::load(dir / "settings.json", s, error));
+  EXPECT_FALSE(Settings::load(platform::FolderAssets(dir), s, error));
   EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
   std::filesystem::remove_all(dir);
 }

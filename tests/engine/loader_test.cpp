@@ -48,7 +48,7 @@ constexpr const char* kGood = R"({"name": "ctrl", "behaviours": [{"name": "Needy
 TEST(Loader, GoodSceneLoads) {
   testing_support::TempData data;
   data.write("scenes/S/10_a.json", std::string(R"({"hand": true, "objects": [)") + kGood + "]}");
-  const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+  const LoadResult r = loadScene("S", data.assets, needyRegistry());
   EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
   EXPECT_EQ(r.world.controllers.size(), 1u);
 }
@@ -57,7 +57,7 @@ TEST_P(LoaderErrors, ReportsFileAndPath) {
   testing_support::TempData data;
   data.write("scenes/S/10_a.json",
              std::string(R"({"hand": true, "objects": [)") + kGood + "," + GetParam().objects + "]}");
-  const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+  const LoadResult r = loadScene("S", data.assets, needyRegistry());
   ASSERT_EQ(r.errors.size(), 1u) << GetParam().what;
   EXPECT_NE(r.errors[0].find("data/scenes/S/10_a.json: "), std::string::npos) << r.errors[0];
   EXPECT_NE(r.errors[0].find(GetParam().expected), std::string::npos) << r.errors[0];
@@ -159,7 +159,7 @@ TEST(Loader, EveryFileSaysWhoWritesIt) {
        }) {
     testing_support::TempData data;
     data.write("scenes/S/10_a.json", std::string("{") + c.head + R"(, "objects": [)" + kGood + "]}");
-    const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+    const LoadResult r = loadScene("S", data.assets, needyRegistry());
     if (*c.expected == '\0') {
       EXPECT_TRUE(r.ok()) << c.head << ": " << (r.errors.empty() ? "" : r.errors.front());
       continue;
@@ -174,7 +174,7 @@ TEST(Loader, MissingNeededObjectIsNamed) {
   testing_support::TempData data;
   data.write("scenes/S/a.json",
              R"({"hand": true, "objects": [{"name": "ctrl", "behaviours": [{"name": "Needy"}]}]})");
-  const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+  const LoadResult r = loadScene("S", data.assets, needyRegistry());
   ASSERT_EQ(r.errors.size(), 2u);
   EXPECT_NE(r.errors[0].find("ctrl: Needy needs an object named \"door2\""), std::string::npos)
       << r.errors[0];
@@ -186,7 +186,7 @@ TEST(Loader, ClipTrackMustReachItsObject) {
   data.write("scenes/S/a.json", std::string(R"({"hand": true, "clips": {"c": {"length": 1, "tracks": [
       {"path": "ghost", "prop": "shown", "keys": [[0, true]]}]}}, "objects": [)") +
                                     kGood + R"(, {"name": "anim", "clips": ["c"]}]})");
-  const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+  const LoadResult r = loadScene("S", data.assets, needyRegistry());
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_NE(r.errors[0].find("anim: clip \"c\" animates \"ghost\""), std::string::npos) << r.errors[0];
 }
@@ -194,10 +194,10 @@ TEST(Loader, ClipTrackMustReachItsObject) {
 TEST(Loader, BrokenJsonAndMissingSceneAreReported) {
   testing_support::TempData data;
   data.write("scenes/S/a.json", "{\"objects\": [");
-  LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+  LoadResult r = loadScene("S", data.assets, needyRegistry());
   ASSERT_FALSE(r.ok());
   EXPECT_NE(r.errors[0].find("data/scenes/S/a.json: not valid JSON"), std::string::npos) << r.errors[0];
-  r = loadScene("Nowhere", AssetPaths{data.root}, needyRegistry());
+  r = loadScene("Nowhere", data.assets, needyRegistry());
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_NE(r.errors[0].find("no scene files"), std::string::npos);
 }
@@ -228,7 +228,7 @@ TEST(Loader, OutsizedAndStrangeFilesAreReportedNotFollowed) {
   for (const auto& c : cases) {
     testing_support::TempData data;
     data.write("scenes/S/a.json", c.text);
-    const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+    const LoadResult r = loadScene("S", data.assets, needyRegistry());
     ASSERT_FALSE(r.errors.empty()) << c.what;
     EXPECT_NE(r.errors[0].find("data/scenes/S/a.json: "), std::string::npos) << r.errors[0];
     EXPECT_NE(r.errors[0].find(c.expected), std::string::npos) << c.what << ": " << r.errors[0];
@@ -242,7 +242,7 @@ TEST(Loader, SceneFilesThatAreNotFilesAreReported) {
   ASSERT_EQ(::mkfifo((folder / "20_fifo.json").c_str(), 0600), 0);
   std::filesystem::create_symlink("30_loop.json", folder / "30_loop.json");
   std::filesystem::create_directory(folder / "40_folder.json");
-  const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+  const LoadResult r = loadScene("S", data.assets, needyRegistry());
   ASSERT_EQ(r.errors.size(), 3u);
   EXPECT_NE(r.errors[0].find("20_fifo.json: cannot be read: not a regular file"), std::string::npos)
       << r.errors[0];
@@ -256,7 +256,7 @@ TEST(Loader, SceneNamesStayInTheScenesFolder) {
   testing_support::TempData data;
   data.write("scenes/S/a.json", std::string(R"({"hand": true, "objects": [)") + kGood + "]}");
   for (const char* name : {"../scenes/S", "/S", "S/", "", "."}) {
-    const LoadResult r = loadScene(name, AssetPaths{data.root}, needyRegistry());
+    const LoadResult r = loadScene(name, data.assets, needyRegistry());
     ASSERT_EQ(r.errors.size(), 1u) << name;
     EXPECT_NE(r.errors[0].find("is not a scene name"), std::string::npos) << r.errors[0];
   }
@@ -272,7 +272,7 @@ TEST(Loader, FilesLoadInNameOrderAndMayNestUnderAnEarlierObject) {
   data.write("scenes/S/20_b.json", R"({"hand": true, "parent": "views", "objects": [{"name": "kitchen"}]})");
   data.write("scenes/S/10_a.json",
              std::string(R"({"hand": true, "objects": [)") + kGood + R"(, {"name": "views"}]})");
-  const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+  const LoadResult r = loadScene("S", data.assets, needyRegistry());
   ASSERT_TRUE(r.ok()) << r.errors.front();
   EXPECT_EQ(r.world.scene.path(r.world.scene.find("kitchen")), "views/kitchen");
 }

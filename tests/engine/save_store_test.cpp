@@ -48,7 +48,7 @@ protected:
     file = std::make_unique<SaveFile>(storage, log, "test-save");
     Services s;
     s.log = &log;
-    auto app = std::make_unique<App>(AssetPaths{data.root}, registry, s, *file);
+    auto app = std::make_unique<App>(data.assets, registry, s, *file);
     EXPECT_TRUE(app->launch(scene));
     return app;
   }

@@ -6,15 +6,13 @@
 #include <string>
 
 #include "engine/controller.h"
+#include "platform/common/folder_assets.h"
 
 namespace testing_support {
 
 class TempData {
 public:
-  TempData() {
-    static int counter = 0;
-    root = std::filesystem::temp_directory_path() /
-           ("cafe-engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  TempData() : root(freshRoot()), assets(root) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "art");
     std::filesystem::create_directories(root / "sounds");
@@ -33,6 +31,14 @@ public:
     std::ofstream(p) << text;
   }
   std::filesystem::path root;
+  platform::FolderAssets assets; // the folder, as the game reads it
+
+private:
+  static std::filesystem::path freshRoot() {
+    static int counter = 0;
+    return std::filesystem::temp_directory_path() /
+           ("cafe-engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  }
 };
 
 } // namespace testing_support

@@ -2,6 +2,8 @@
 // is a text at a font size in a box width, and the lines it must give.
 #include <gtest/gtest.h>
 
+#include "platform/common/folder_assets.h"
+
 #include "engine/loader.h"
 #include "engine/text_check.h"
 #include "engine/text_layout.h"
@@ -13,7 +15,7 @@ using engine::BreakFault;
 const engine::FontMetrics& font() {
   static const engine::FontMetrics metrics = [] {
     std::string error;
-    auto m = engine::loadFontMetrics(engine::AssetPaths{CAFE_DATA_DIR}, error);
+    auto m = engine::loadFontMetrics(platform::FolderAssets(CAFE_DATA_DIR), error);
     if (!m) ADD_FAILURE() << error;
     return m ? *m : engine::FontMetrics::uniform();
   }();

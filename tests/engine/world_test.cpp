@@ -68,7 +68,7 @@ protected:
           {"name": "b", "pos": [-200, -500], "size": [60, 60], "toggle": {"group": "group", "on": true}}
         ]}
       ]})");
-    LoadResult r = loadScene("S", AssetPaths{data.root}, registry);
+    LoadResult r = loadScene("S", data.assets, registry);
     ASSERT_TRUE(r.ok()) << r.errors.front();
     world = std::move(r.world);
     world.services.log = &log;

@@ -6,6 +6,7 @@
 #include "engine/loader.h"
 #include "fuzz_support.h"
 #include "game/register.h"
+#include "platform/common/folder_assets.h"
 #include "platform/headless/script_driver.h"
 
 #ifndef CAFE_DATA_DIR
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options.script = script;
   options.scene = "KALDERUNE";
   options.maxSeconds = 30;
-  const int code = platform::runScript(options, engine::AssetPaths{CAFE_DATA_DIR}, registry, nullptr);
+  const int code = platform::runScript(options, platform::FolderAssets(CAFE_DATA_DIR), registry, nullptr);
   if (code != 0 && code != 1 && code != 2) std::abort();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "fuzz_support.h"
 #include "game/register.h"
+#include "platform/common/folder_assets.h"
 
 #ifndef CAFE_DATA_DIR
 #define CAFE_DATA_DIR "data"
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return r;
   }();
   fuzz::writeFile(root / "scenes" / "Fuzzed" / "00_fuzzed.json", data, size);
-  engine::LoadResult r = engine::loadScene("Fuzzed", engine::AssetPaths{root}, registry);
+  engine::LoadResult r = engine::loadScene("Fuzzed", platform::FolderAssets(root), registry);
   if (!r.ok()) return 0;
   engine::NullLog log;
   r.world.services.log = &log;

@@ -5,12 +5,13 @@
 #include "engine/loader.h"
 #include "game/core/game_manager.h"
 #include "game/register.h"
+#include "platform/common/folder_assets.h"
 
 class GameSceneTest : public ::testing::Test {
 protected:
   void SetUp() override {
     game::registerBehaviours(registry);
-    engine::LoadResult r = engine::loadScene("KALDERUNE", engine::AssetPaths{CAFE_DATA_DIR}, registry);
+    engine::LoadResult r = engine::loadScene("KALDERUNE", platform::FolderAssets(CAFE_DATA_DIR), registry);
     ASSERT_TRUE(r.ok()) << r.errors.front();
     world = std::move(r.world);
     world.services.log = &log;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loader.h"
+#include "platform/common/folder_assets.h"
 #include "platform/sdl/renderer.h"
 
 namespace {
@@ -19,7 +20,7 @@ struct Rgb {
 class RenderTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    const engine::AssetPaths assets{CAFE_TEST_DATA};
+    const platform::FolderAssets assets(CAFE_TEST_DATA);
     engine::Registry none;
     engine::LoadResult r = engine::loadScene("Showcase", assets, none);
     ASSERT_TRUE(r.ok()) << r.errors.front();
@@ -27,7 +28,7 @@ protected:
         (std::filesystem::temp_directory_path() / ("cafe-render-" + std::to_string(::getpid()) + ".png"))
             .string();
     std::string error;
-    ASSERT_TRUE(platform::renderToPng(r.world.scene, assets.root, file, error)) << error;
+    ASSERT_TRUE(platform::renderToPng(r.world.scene, assets, file, error)) << error;
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_NE(loaded, nullptr);
     shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,0 +1,45 @@
+#include "platform/common/folder_assets.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/json_text.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+engine::AssetFile FolderAssets::read(const std::string& path, std::size_t maxBytes) const {
+  engine::AssetFile out;
+  switch (engine::readRegularFile(root_ / path, maxBytes, out.bytes, out.problem)) {
+  case engine::FileRead::Ok:
+    out.state = engine::AssetFile::State::Ok;
+    break;
+  case engine::FileRead::Missing:
+    out.state = engine::AssetFile::State::Missing;
+    break;
+  case engine::FileRead::Failed:
+    out.state = engine::AssetFile::State::Failed;
+    break;
+  }
+  return out;
+}
+
+bool FolderAssets::isFile(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_regular_file(root_ / path, ec);
+}
+
+std::vector<std::string> FolderAssets::list(const std::string& folder) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(root_ / folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kindError;
+    const std::string name = it->path().filename().string();
+    names.push_back(it->is_directory(kindError) ? name + "/" : name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+} // namespace platform
