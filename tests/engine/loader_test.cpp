@@ -135,7 +135,7 @@ TEST(Loader, FollowerIsNotSetByRows) {
   data.write("scenes/S/a.json",
              R"({"hand": true, "objects": [{"name": "ctrl", "behaviours": [{"name": "Needy"}]},
       {"name": "panel"}, {"name": "door2", "follows": "panel"}]})");
-  const LoadResult r = loadScene("S", AssetPaths{data.root}, needyRegistry());
+  const LoadResult r = loadScene("S", data.assets, needyRegistry());
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_NE(r.errors[0].find("ctrl: Needy: Pushdoor shows or hides \"door2\", which follows another object"),
             std::string::npos)
