@@ -2,11 +2,10 @@
 // is a text at a font size in a box width, and the lines it must give.
 #include <gtest/gtest.h>
 
-#include "platform/common/folder_assets.h"
-
 #include "engine/loader.h"
 #include "engine/text_check.h"
 #include "engine/text_layout.h"
+#include "platform/common/folder_assets.h"
 
 namespace {
 
