@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/loader.h"
+
 namespace platform {
 namespace {
 
@@ -297,12 +299,20 @@ namespace {
 // The window's icon, rasterised from its SVG at a size window managers scale
 // down well. A missing or unreadable picture is reported and the window keeps
 // the system's icon.
-void setIcon(SDL_Window* window, const std::filesystem::path& file, engine::Log& log) {
-  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+void setIcon(SDL_Window* window, const engine::AssetSource& assets, const std::string& picture,
+             engine::Log& log) {
+  const std::string file = engine::picturePath(picture);
+  const engine::AssetFile svg = assets.read(file, std::size_t{1} << 20);
+  SDL_RWops* rw =
+      svg.ok() ? SDL_RWFromConstMem(svg.bytes.data(), static_cast<int>(svg.bytes.size())) : nullptr;
   SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 256, 256) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!icon) {
-    log.error("window icon: cannot read " + file.string() + " (" + SDL_GetError() + ")");
+    log.error("window icon: cannot read " + (file.empty() ? picture : file) + " (" +
+              (svg.ok()              ? std::string(SDL_GetError())
+               : svg.problem.empty() ? "no such file"
+                                     : svg.problem) +
+              ")");
     return;
   }
   SDL_SetWindowIcon(window, icon);
@@ -350,7 +360,7 @@ int runWindow(engine::App& app, const WindowOptions& opts) {
     return code;
   }
   SDL_SetWindowMinimumSize(window, 180, 320);
-  if (!opts.icon.empty()) setIcon(window, opts.assetsRoot / "art" / (opts.icon + ".svg"), log);
+  if (!opts.icon.empty()) setIcon(window, *opts.assets, opts.icon, log);
 
   int code = 0;
   {
