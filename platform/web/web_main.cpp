@@ -16,6 +16,7 @@
 #include "engine/settings.h"
 #include "game/flow/settings_keys.h"
 #include "game/register.h"
+#include "platform/common/folder_assets.h"
 #include "platform/common/settings.h"
 #include "platform/web/draw_list.h"
 #include "platform/web/web_services.h"
@@ -63,12 +64,11 @@ EMSCRIPTEN_KEEPALIVE int cafe_start(int japanese, int online, int verbose) {
   if (running) return 1;
   running = new Game(verbose != 0);
   game::registerBehaviours(running->registry);
-  const engine::AssetPaths assets{kDataRoot};
+  // The files packaged with the page, as the app reads them for as long as it runs.
+  static const platform::FolderAssets assets(kDataRoot);
   {
     std::string error;
-    const std::filesystem::path file = assets.root / "settings.json";
-    if (std::filesystem::exists(file) && !engine::Settings::load(file, running->settings, error))
-      running->log.error(error);
+    if (!engine::Settings::load(assets, running->settings, error)) running->log.error(error);
   }
   std::vector<std::string> problems; // `cafe-escape check` reports them
   engine::HouseAdConfig adConfig = engine::HouseAdConfig::fromSettings(running->settings, problems);
