@@ -7,6 +7,6 @@ set -euo pipefail
 out="$(realpath -m "${1:-$(dirname "$0")/../build/web}")"
 cd "$(dirname "$0")/.."
 tools/setup.sh
-emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=Release -DCAFE_BENCH=OFF >/dev/null
+emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=MinSizeRel -DCAFE_BENCH=OFF >/dev/null
 cmake --build build/wasm -j"$(nproc)" --target cafe-escape-web >/dev/null
 /usr/bin/python3 tools/web/build_site.py --module build/wasm/platform/web --out "$out"

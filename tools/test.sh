@@ -22,6 +22,6 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCAFE_BENCH=OFF >/dev/nu
 cmake --build build/release -j"$(nproc)" --target cafe-escape
 (cd build/release && ctest --output-on-failure -j"$(nproc)" -R '^(play|driver)\.')
 
-emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=Release -DCAFE_BENCH=OFF >/dev/null
+emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=MinSizeRel -DCAFE_BENCH=OFF >/dev/null
 cmake --build build/wasm -j"$(nproc)"
 (cd build/wasm && ctest --output-on-failure -j"$(nproc)")

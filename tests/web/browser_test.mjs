@@ -121,6 +121,29 @@ async function compareWith(file) {
   })()`);
 }
 
+// The title 30 frames after the start, drawn by the page and by the desktop
+// renderer, in one language.
+async function sameAsDesktop(lang) {
+  await browser.eval("window.cafe.step(30)");
+  const webShot = join(out, `web-title-${lang}.png`), nativeShot = join(out, `native-title-${lang}.png`);
+  await canvasPng(webShot);
+  const script = join(out, "title.play");
+  writeFileSync(script, "scene TitleScene\nframes 30\n");
+  execFileSync(native, ["--headless", "--script", script, "--scene", "TitleScene", "--lang", lang, "--screenshot", nativeShot],
+    { stdio: "inherit" });
+  const diff = await compareWith(nativeShot);
+  console.log(`     title frame 30 (${lang}): ${diff.width}x${diff.height}, mean difference ${diff.mean.toFixed(2)}/255, ` +
+    `${(diff.far * 100).toFixed(2)}% of pixels differ by more than 64 (${webShot}, ${nativeShot})`);
+  check(diff.width === 720 && diff.height === 1280, "the phone's canvas is the game's 720 x 1280 pixels");
+  check(diff.mean < 12 && diff.far < 0.05, `the page draws the title as the desktop renderer does (${lang})`);
+}
+
+// The title shows the bird's message once the ending was seen; a fresh
+// title to compare needs the save gone (the page's IndexedDB).
+async function rmProfileSave() {
+  await browser.eval(`new Promise((done) => { const r = indexedDB.deleteDatabase("/save"); r.onsuccess = r.onerror = r.onblocked = () => done(true); })`);
+}
+
 async function measure() {
   const rows = [];
   for (const [label, throttle] of [["loopback", null], ["10 Mbit/s, 40 ms, CPU 4x slower", { rate: 4 }]]) {
@@ -157,17 +180,7 @@ try {
     await open("?hold");
     check(browser.problems.length === 0, "the first frame comes without console errors " + browser.problems.join("; "));
     await browser.eval("window.cafe.step(30)");
-    const webShot = join(out, "web-title.png"), nativeShot = join(out, "native-title.png");
-    await canvasPng(webShot);
-    const script = join(out, "title.play");
-    writeFileSync(script, "scene TitleScene\nframes 30\n");
-    execFileSync(native, ["--headless", "--script", script, "--scene", "TitleScene", "--lang", "en", "--screenshot", nativeShot],
-      { stdio: "inherit" });
-    const diff = await compareWith(nativeShot);
-    console.log(`     title frame 30: ${diff.width}x${diff.height}, mean difference ${diff.mean.toFixed(2)}/255, ` +
-      `${(diff.far * 100).toFixed(2)}% of pixels differ by more than 64 (${webShot}, ${nativeShot})`);
-    check(diff.width === 720 && diff.height === 1280, "the phone's canvas is the game's 720 x 1280 pixels");
-    check(diff.mean < 12 && diff.far < 0.05, "the page draws the title as the desktop renderer does");
+    await sameAsDesktop("en");
 
     // 2. The opening and the first steps, by taps.
     await browser.eval("window.cafe.held = false");
@@ -216,6 +229,14 @@ try {
     check(!(await browser.eval('window.cafe.object("cup2")')), "offline, the game continues");
     await canvasPng(join(out, "web-offline.png"));
     check(browser.problems.length === 0, "offline without console errors " + browser.problems.join("; "));
+
+    // 6. In Japanese (the browser's language), the same frame as the desktop's too.
+    const { userAgent } = await browser.send("Browser.getVersion", {}, false);
+    await browser.send("Emulation.setUserAgentOverride", { userAgent, acceptLanguage: "ja" });
+    await browser.send("Emulation.setLocaleOverride", { locale: "ja-JP" });
+    await rmProfileSave();
+    await load("?hold");
+    await sameAsDesktop("ja");
   }
 } catch (e) {
   check(false, e.stack || String(e));
