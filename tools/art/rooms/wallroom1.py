@@ -276,6 +276,8 @@ def wall1():
         hotspot('toweatherdoor', (238, 150, 244, 490), 'Pushtoweatherdoor'),
         hotspot('toleftcouch', (20, 440, 220, 230), 'Pushtoleftcouch'),
         hotspot('torightcouch', (476, 440, 200, 230), 'Pushtorightcouch'),
+        # the floor lamp beside it leads to the same close view
+        hotspot('tolampside', (596, 260, 124, 460), 'Pushtorightcouch'),
         back('Roomwall1', 'PushBacktoroom2'),
     ])
 
@@ -354,12 +356,13 @@ def rightcouch():
               'the floor lamp, lit', save=True),
         drawn('cordmini', (520, 710, 150, 160), lambda d: close_cord(d, 630, 850, 560, 740, 6),
               "the lamp's cord to the wall", save=True),
+        # the whole lamp, shade to cord, leads up to it; the box and the pillow lie on top
+        hotspot('tolampup', (520, 110, 200, 770), 'Pushtolampup'),
         drawn('getbox', rect_at(BOX_AT, (150, 150)), lambda d: box_pic(d, *to_view(BOX_AT), 140),
               'the little wooden box', op='Pushgetbox', save=True),
         drawn('pillow3', rect_at(P3_HOME, P3_SIZE), lambda d: pillow(d, *to_view(P3_HOME), 220, 160, PILLOW3,
                                                                      'dots'),
               'the dotted pillow', op='Pushpillow3'),
-        hotspot('tolampup', (560, 130, 160, 250), 'Pushtolampup'),
         back('Roomrightcouch', 'PushBacktowallroom1'),
     ])
 
