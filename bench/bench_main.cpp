@@ -33,8 +33,40 @@ void BM_LoadGameScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
 
+// The game scene grown to `times` its objects: each extra copy is the whole
+// scene's tree again (every component, behaviour-free) under a hidden
+// parent of its own, and the save store is pointed at the grown scene so
+// its saved objects grow as well.
+void growScene(engine::App& app, int times) {
+  engine::Scene& scene = app.world().scene;
+  const size_t original = scene.objects.size();
+  for (int copy = 1; copy < times; ++copy) {
+    engine::Object holder;
+    holder.name = "benchCopy" + std::to_string(copy);
+    holder.active = false;
+    const engine::ObjId base = scene.add(std::move(holder), 0);
+    const engine::ObjId offset = base; // object i of the original becomes i + offset
+    for (size_t i = 1; i < original; ++i) {
+      engine::Object o = scene.objects[i];
+      o.children.clear();
+      o.behaviours.clear();
+      if (o.follows != engine::kNoObj) o.follows += offset;
+      if (o.toggle) {
+        if (o.toggle->group != engine::kNoObj) o.toggle->group += offset;
+        if (o.toggle->graphic != engine::kNoObj) o.toggle->graphic += offset;
+      }
+      const engine::ObjId parent = scene.objects[i].parent == 0 ? base : scene.objects[i].parent + offset;
+      scene.add(std::move(o), parent);
+    }
+  }
+  scene.reindex();
+  app.world().indexLoopSources();
+  app.store().restoreInto(app.world());
+  app.settle();
+}
+
 struct RunningGame {
-  RunningGame() {
+  explicit RunningGame(int times = 1) {
     dir = std::filesystem::temp_directory_path() / ("cafe-bench-" + std::to_string(::getpid()));
     storage = std::make_unique<platform::PosixStorage>(dir);
     file = std::make_unique<engine::SaveFile>(*storage, log, game::kSaveFormat);
@@ -42,6 +74,7 @@ struct RunningGame {
     s.log = &log;
     app = std::make_unique<engine::App>(kAssets, registry(), s, *file);
     app->launch("KALDERUNE");
+    if (times > 1) growScene(*app, times);
   }
   ~RunningGame() {
     app.reset();
@@ -54,17 +87,21 @@ struct RunningGame {
   std::unique_ptr<engine::App> app;
 };
 
+// The argument is how many times the game scene's objects are there (1x
+// and 10x): a frame and a tap should cost about the same at both.
 void BM_Frame(benchmark::State& state) {
-  RunningGame g;
+  RunningGame g(static_cast<int>(state.range(0)));
+  state.counters["objects"] = static_cast<double>(g.app->world().scene.objects.size());
   for (auto _ : state) g.app->frame();
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_TapOnNothing(benchmark::State& state) {
-  RunningGame g;
+  RunningGame g(static_cast<int>(state.range(0)));
+  state.counters["objects"] = static_cast<double>(g.app->world().scene.objects.size());
   for (auto _ : state) benchmark::DoNotOptimize(g.app->tap({360, 300}));
 }
-BENCHMARK(BM_TapOnNothing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapOnNothing)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveWrite(benchmark::State& state) {
   RunningGame g;

@@ -32,7 +32,10 @@ bool App::loadNow(const std::string& scene) {
   world_.host = this;
   world_.appTime = appTime_;
   store_.restoreInto(world_);
-  if (carry) world_.keys = std::move(keys);
+  if (carry) {
+    world_.keys = std::move(keys);
+    world_.scene.touch();
+  }
   // The advert on the screen stays over the new scene.
   if (services_.ads) services_.ads->attach(world_.scene);
   world_.start();
@@ -106,7 +109,11 @@ bool App::call(const std::string& op, const std::string& arg) {
   return ok;
 }
 
-void App::settle() { afterEvent(); }
+void App::settle() {
+  // A change from outside may not have bumped the scene's change counter.
+  world_.scene.touch();
+  afterEvent();
+}
 
 void App::quit() {
   // What is running (a clip showing things, a timed sequence) plays on to
@@ -129,6 +136,7 @@ void App::saveNow() {
 void App::deleteSaveFile() {
   store_.deleteSaveFile();
   world_.keys.clear();
+  world_.scene.touch();
 }
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/save_store.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace engine {
 
 SaveStore::SaveStore(SaveFile& file) : file_(file) {}
@@ -32,6 +35,7 @@ void SaveStore::restoreInto(World& world) {
     }
   }
   lastQuiet_ = capture(world);
+  seenChanges_ = world.scene.changes();
   haveQuiet_ = true;
   dirty_ = false;
 }
@@ -50,6 +54,18 @@ SaveStore::Snapshot SaveStore::capture(const World& world) const {
 
 void SaveStore::observe(const World& world) {
   if (!world.quiet()) return;
+  if (haveQuiet_ && world.scene.changes() == seenChanges_) {
+#ifndef NDEBUG
+    // Debug builds (the tests, every play script) prove the counter is
+    // bumped by every change the save keeps.
+    if (!(capture(world) == lastQuiet_)) {
+      std::fprintf(stderr, "save store: the scene changed without touching its change counter\n");
+      std::abort();
+    }
+#endif
+    return;
+  }
+  seenChanges_ = world.scene.changes();
   Snapshot now = capture(world);
   if (haveQuiet_ && now == lastQuiet_) return;
   if (!haveQuiet_ && now.keys.empty() && now.objects.empty()) {

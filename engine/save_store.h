@@ -24,7 +24,9 @@ public:
   // state last saved for its scene. Called before its controllers start.
   void restoreInto(World& world);
   // After each event: remembers the world's state when it is quiet and
-  // writes it when it changed.
+  // writes it when it changed. Whether anything changed is known from the
+  // scene's change counter, so a frame where nothing did costs the same in
+  // a scene of any size.
   void observe(const World& world);
   // Writes the latest quiet state now (SaveNow, quitting, the background).
   void flush();
@@ -56,6 +58,8 @@ private:
   Snapshot lastQuiet_; // the latest quiet state seen
   bool haveQuiet_ = false;
   bool dirty_ = false; // lastQuiet_ not yet written
+  // The scene's change counter when lastQuiet_ was captured.
+  uint64_t seenChanges_ = 0;
   std::vector<ObjId> savedIds_;
   std::vector<std::string> savedPaths_;
   int writes_ = 0;

@@ -88,6 +88,7 @@ void Scene::setWorldPos(ObjId id, Vec2 worldPos) {
   const Vec2 rel = rotate({worldPos.x - p.pos.x, worldPos.y - p.pos.y}, -p.angle);
   o.pos.x = p.scale.x != 0 ? rel.x / p.scale.x : 0;
   o.pos.y = p.scale.y != 0 ? rel.y / p.scale.y : 0;
+  touch();
 }
 
 std::string Scene::path(ObjId id) const {

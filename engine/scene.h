@@ -149,6 +149,13 @@ public:
   void syncFollowers();
   WorldTransform world(ObjId id) const;
   void setWorldPos(ObjId id, Vec2 worldPos);
+
+  // Bumped by whatever changes what the save keeps (an object's shown state
+  // or position, a progress key), so the save sees a change without
+  // comparing the whole scene every frame. Code that writes an object's
+  // `active` or `pos` by hand calls touch().
+  void touch() { ++changes_; }
+  uint64_t changes() const { return changes_; }
   std::string path(ObjId id) const;
 
   // Depth-first, parents before children, earlier siblings first: the order
@@ -161,6 +168,7 @@ public:
 private:
   std::unordered_map<std::string, std::vector<ObjId>> byName_;
   std::vector<ObjId> followers_;
+  uint64_t changes_ = 0;
 };
 
 } // namespace engine

@@ -15,6 +15,15 @@ void World::start() {
   // Controllers may add steps while starting; index, not iterator.
   for (size_t i = 0; i < controllers.size(); ++i) controllers[i]->start();
   scene.syncFollowers();
+  indexLoopSources();
+}
+
+void World::indexLoopSources() {
+  loopSources.clear();
+  for (size_t i = 1; i < scene.objects.size(); ++i)
+    for (size_t e = 0; e < scene.objects[i].sounds.size(); ++e)
+      if (scene.objects[i].sounds[e].loop)
+        loopSources.emplace_back(static_cast<ObjId>(i), static_cast<int>(e));
 }
 
 void World::settle() {
@@ -261,7 +270,10 @@ void World::runDueSequences() {
   }
 }
 
-void World::setShown(ObjId id, bool shown) { scene.at(id).active = shown; }
+void World::setShown(ObjId id, bool shown) {
+  scene.at(id).active = shown;
+  scene.touch();
+}
 
 void World::playClip(ObjId id, const std::string& clipName) {
   if (!scene.clipLibrary.count(clipName)) {
@@ -307,9 +319,11 @@ void World::applyClip(const PlayingClip& pc, const Clip& clip, double t) {
     switch (tr.prop) {
     case TrackProp::Shown:
       o.active = a.v[0] > 0.5f;
+      scene.touch();
       break;
     case TrackProp::Pos:
       o.pos = {mix(0), mix(1), mix(2)};
+      scene.touch();
       break;
     case TrackProp::Scale:
       o.scale = {mix(0), mix(1), mix(2)};
@@ -353,6 +367,7 @@ void World::setToggle(ObjId id, bool isOn) {
   Toggle& t = *scene.at(id).toggle;
   t.isOn = isOn;
   if (t.graphic != kNoObj) scene.at(t.graphic).active = isOn;
+  scene.touch();
 }
 
 void World::selectToggle(ObjId id) {
@@ -369,20 +384,15 @@ void World::selectToggle(ObjId id) {
 
 void World::updateLoops() {
   if (!services.audio) return;
-  for (size_t i = 1; i < scene.objects.size(); ++i) {
-    const Object& o = scene.objects[i];
-    for (size_t e = 0; e < o.sounds.size(); ++e) {
-      const SoundSource& src = o.sounds[e];
-      if (!src.loop) continue;
-      const auto key = std::make_pair(static_cast<ObjId>(i), static_cast<int>(e));
-      const bool want = !src.mute && scene.shownInScene(static_cast<ObjId>(i));
-      const auto it = loops.find(key);
-      if (want && it == loops.end())
-        loops[key] = services.audio->startLoop(src.clip);
-      else if (!want && it != loops.end()) {
-        services.audio->stopLoop(it->second);
-        loops.erase(it);
-      }
+  for (const auto& key : loopSources) {
+    const SoundSource& src = scene.at(key.first).sounds[static_cast<size_t>(key.second)];
+    const bool want = !src.mute && scene.shownInScene(key.first);
+    const auto it = loops.find(key);
+    if (want && it == loops.end())
+      loops[key] = services.audio->startLoop(src.clip);
+    else if (!want && it != loops.end()) {
+      services.audio->stopLoop(it->second);
+      loops.erase(it);
     }
   }
 }
@@ -393,7 +403,9 @@ void World::stopLoops() {
   loops.clear();
 }
 
-void World::markDone(const std::string& key) { keys[key] = true; }
+void World::markDone(const std::string& key) {
+  if (keys.insert_or_assign(key, true).second) scene.touch();
+}
 
 bool World::isDone(const std::string& key) const { return keys.count(key) != 0; }
 

@@ -78,6 +78,9 @@ struct WorldState {
 
   // Looping sources now playing: (object, element) -> the audio's handle.
   std::map<std::pair<ObjId, int>, int> loops;
+  // Every looping source of the scene, (object, element), found once at the
+  // start: a frame looks at these only, not at every object.
+  std::vector<std::pair<ObjId, int>> loopSources;
 
   Services services;
   Host* host = nullptr; // none in copies used for probing
@@ -153,6 +156,9 @@ public:
 
   // Starts the looping sources of shown objects and stops the others.
   void updateLoops();
+  // Finds the scene's looping sources again (start() does it; call it after
+  // adding objects that carry one).
+  void indexLoopSources();
   void stopLoops();
 
   // No timed sequence waiting and no clip that shows or hides objects playing

@@ -25,6 +25,7 @@ void GameManager::setCuptino(bool enlarged) {
   const CuptinoState& s = enlarged ? kCuptinoEnlarged : kCuptinoNormal;
   scene().at(id).scale = s.scale;
   scene().at(id).pos = s.pos;
+  scene().touch();
 }
 
 void GameManager::Pushcuptino() {

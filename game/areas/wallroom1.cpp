@@ -72,6 +72,7 @@ void GameManager::movePillow(int pillow) {
   playChannel(Soft);
   if (const ObjId id = obj(p.object); id != kNoObj) scene().at(id).pos = moved ? p.back : p.moved;
   if (const ObjId id = obj(p.mini); id != kNoObj) scene().at(id).pos = moved ? p.miniBack : p.miniMoved;
+  scene().touch();
   moved = !moved;
 }
 

@@ -274,3 +274,61 @@ TEST(SceneTransform, ChildFollowsParentRotationAndScale) {
 }
 
 } // namespace
+
+namespace {
+
+class LoopAudio final : public engine::Audio {
+public:
+  void play(const std::string&) override {}
+  int startLoop(const std::string& clip) override {
+    playing[++last] = clip;
+    return last;
+  }
+  void stopLoop(int handle) override { EXPECT_EQ(playing.erase(handle), 1u) << "stopped a loop twice"; }
+  std::map<int, std::string> playing;
+  int last = 0;
+};
+
+// Looping sources play while their object is shown in the scene, whichever
+// ancestor hides it, and a muted or one-shot source never loops.
+TEST(WorldLoops, FollowShownStateThroughParents) {
+  using namespace engine;
+  World w;
+  LoopAudio audio;
+  w.services.audio = &audio;
+  Object room;
+  room.name = "room";
+  const ObjId roomId = w.scene.add(room, 0);
+  Object radio;
+  radio.name = "radio";
+  radio.sounds = {{"click", false, false}, {"music", false, true}};
+  const ObjId radioId = w.scene.add(radio, roomId);
+  Object muted;
+  muted.name = "muted";
+  muted.sounds = {{"hum", true, true}};
+  w.scene.add(muted, roomId);
+  w.scene.reindex();
+  w.start();
+
+  w.updateLoops();
+  EXPECT_EQ(audio.playing, (std::map<int, std::string>{{1, "music"}}));
+  w.updateLoops(); // already playing: not started twice
+  EXPECT_EQ(audio.playing.size(), 1u);
+
+  w.setShown(roomId, false);
+  w.updateLoops();
+  EXPECT_TRUE(audio.playing.empty());
+
+  w.setShown(roomId, true);
+  w.setShown(radioId, false);
+  w.updateLoops();
+  EXPECT_TRUE(audio.playing.empty());
+
+  w.setShown(radioId, true);
+  w.updateLoops();
+  EXPECT_EQ(audio.playing, (std::map<int, std::string>{{2, "music"}}));
+  w.stopLoops();
+  EXPECT_TRUE(audio.playing.empty());
+}
+
+} // namespace
