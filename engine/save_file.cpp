@@ -241,10 +241,8 @@ SaveData SaveFile::load() {
 
 bool SaveFile::write(const SaveData& data) {
   try {
-    if (readOnly_) {
-      log_.error("save: not saving; " + name_ + " was written by a newer version of the game");
-      return false;
-    }
+    // The one error line was written when the newer file was found.
+    if (readOnly_) return false;
     std::string text;
     try {
       text = serialize(data, format_);
@@ -345,20 +343,22 @@ void SaveFile::remove() {
       return moved;
     };
 
+    // With a good save the backup is only an older turn of it, and it goes
+    // first: until the save itself is moved, a kill leaves the old game as
+    // it was, never brings back that older turn.
+    if (main.state == ReadResult::State::Good && old.state == ReadResult::State::Good) {
+      const StorageResult r = storage_.remove(backup);
+      if (!r.ok) {
+        log_.error("save: new game; could not remove " + backup + " (" + r.error +
+                   "), left the old game in place");
+        return;
+      }
+    }
     if (main.state == ReadResult::State::Good && !keepAsPrevious(name_)) return;
     if (main.state == ReadResult::State::Damaged && !putAside(name_, main.problem)) return;
     switch (old.state) {
     case ReadResult::State::Good:
-      if (main.state == ReadResult::State::Good) {
-        // An older turn of the game that is now in "<name>.previous".
-        const StorageResult r = storage_.remove(backup);
-        if (!r.ok) {
-          log_.error("save: new game; could not remove " + backup + " (" + r.error + ")" + problems);
-          return;
-        }
-      } else if (!keepAsPrevious(backup)) {
-        return;
-      }
+      if (main.state != ReadResult::State::Good && !keepAsPrevious(backup)) return;
       break;
     case ReadResult::State::Damaged:
       if (!putAside(backup, old.problem)) return;

@@ -1,5 +1,7 @@
 #include "platform/common/posix_storage.h"
 
+#include "engine/json_text.h"
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -16,6 +18,9 @@ using engine::StorageResult;
 using engine::StoredFile;
 
 namespace {
+
+// Far beyond any save; a larger file is unreadable, not read into memory.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 std::string errorText(int err) { return std::strerror(err); }
 
@@ -82,6 +87,31 @@ bool writeAllSynced(const fs::path& file, const std::string& text, int& err) {
   return true;
 }
 
+// Readies one of the storage's own names for a new file. A leftover temporary
+// file (or a link) is removed; anything else there (a folder, a FIFO) is
+// moved aside to "<name>.damaged-<n>", never deleted, so that the write can
+// go on. With `leftover` false only what is not a file is moved: the file
+// there is the one being replaced.
+StorageResult clearWay(const fs::path& file, bool leftover) {
+  struct stat info;
+  if (::lstat(file.c_str(), &info) != 0)
+    return errno == ENOENT ? StorageResult{} : failed("looking at " + file.filename().string(), errno);
+  if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) {
+    if (leftover && ::unlink(file.c_str()) != 0 && errno != ENOENT)
+      return failed("clearing " + file.filename().string(), errno);
+    return {};
+  }
+  for (int n = 1; n < 100000; ++n) {
+    const fs::path aside = file.string() + ".damaged-" + std::to_string(n);
+    struct stat taken;
+    if (::lstat(aside.c_str(), &taken) == 0) continue;
+    if (::rename(file.c_str(), aside.c_str()) != 0)
+      return failed("moving " + file.filename().string() + " out of the way", errno);
+    return {};
+  }
+  return StorageResult::failed("moving " + file.filename().string() + " out of the way: no free name");
+}
+
 // Flushes the folder's entries (the renames) to the disk. File systems that
 // cannot sync a folder are not an error.
 bool syncFolder(const fs::path& folder, int& err) {
@@ -96,6 +126,10 @@ bool syncFolder(const fs::path& folder, int& err) {
 
 // Puts `temp` in place of `target` for good.
 StorageResult replaceWith(const fs::path& folder, const fs::path& temp, const fs::path& target) {
+  if (StorageResult clear = clearWay(target, false); !clear.ok) {
+    ::unlink(temp.c_str());
+    return clear;
+  }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
@@ -124,22 +158,26 @@ StorageResult PosixStorage::makeFolder() {
 
 StoredFile PosixStorage::read(const std::string& name) {
   StoredFile out;
-  int err = 0;
-  if (readAll(at(name), out.bytes, err)) {
+  // Never blocks: a FIFO or a folder under the save's name is unreadable,
+  // and so is a file far larger than any save.
+  switch (engine::readRegularFile(at(name), kMaxFileBytes, out.bytes, out.error)) {
+  case engine::FileRead::Ok:
     out.state = StoredFile::State::Found;
-    return out;
+    break;
+  case engine::FileRead::Missing: // also when the folder itself cannot exist
+    out.state = StoredFile::State::Missing;
+    break;
+  case engine::FileRead::Failed:
+    out.state = StoredFile::State::Unreadable;
+    break;
   }
-  out.bytes.clear();
-  // ENOTDIR: the folder itself cannot exist, so neither can the file.
-  if (err == ENOENT || err == ENOTDIR) return out;
-  out.state = StoredFile::State::Unreadable;
-  out.error = errorText(err);
   return out;
 }
 
 StorageResult PosixStorage::write(const std::string& name, const std::string& bytes) {
   if (StorageResult made = makeFolder(); !made.ok) return made;
   const fs::path temp = at(name + ".tmp");
+  if (StorageResult clear = clearWay(temp, true); !clear.ok) return clear;
   int err = 0;
   if (!writeAllSynced(temp, bytes, err)) {
     ::unlink(temp.c_str());
@@ -151,8 +189,7 @@ StorageResult PosixStorage::write(const std::string& name, const std::string& by
 StorageResult PosixStorage::copy(const std::string& from, const std::string& to) {
   if (StorageResult made = makeFolder(); !made.ok) return made;
   const fs::path fresh = at(to + ".new");
-  if (::unlink(fresh.c_str()) != 0 && errno != ENOENT)
-    return failed("clearing " + fresh.filename().string(), errno);
+  if (StorageResult clear = clearWay(fresh, true); !clear.ok) return clear;
   if (::link(at(from).c_str(), fresh.c_str()) != 0) {
     // No hard links here (some file systems): copy instead.
     std::string text;
@@ -174,9 +211,10 @@ StorageResult PosixStorage::move(const std::string& from, const std::string& to)
 }
 
 StorageResult PosixStorage::remove(const std::string& name) {
-  for (const std::string& file : {name, name + ".tmp", name + ".new"})
-    if (::unlink(at(file).c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
-      return failed("removing " + file, errno);
+  if (::unlink(at(name).c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
+    return failed("removing " + name, errno);
+  for (const std::string& leftover : {name + ".tmp", name + ".new"})
+    if (StorageResult clear = clearWay(at(leftover), true); !clear.ok) return clear;
   int err = 0;
   syncFolder(folder_, err);
   return {};

@@ -349,10 +349,11 @@ TEST_F(SaveFileTest, ANewerVersionIsLeftUntouchedAndNeverWrittenOver) {
     EXPECT_TRUE(store.readOnly());
     expectOneError({c.file, "newer", "version 2"});
 
-    EXPECT_FALSE(store.write(kFirstGame));
-    EXPECT_EQ(errors().size(), 2u);
+    // One error line for the session, however often the game tries to save.
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(store.write(kFirstGame));
     store.remove();
     EXPECT_FALSE(store.write(kSecondGame));
+    EXPECT_EQ(errors().size(), 1u);
 
     EXPECT_EQ(bytesOf(c.file), newer);
     EXPECT_EQ(names(), std::vector<std::string>{c.file});

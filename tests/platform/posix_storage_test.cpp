@@ -1,7 +1,12 @@
 #include "platform/common/posix_storage.h"
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -164,44 +169,38 @@ TEST_F(PosixStorageTest, AnUnreadableSaveIsMovedAsideWhole) {
   EXPECT_EQ(bytesOf(at("save.json.damaged-1") / "inside"), "player files");
 }
 
-TEST_F(PosixStorageTest, AFailedWriteReportsAndLeavesTheOldFilesIntact) {
-  struct Case {
-    const char* what;
-    void (*block)(const fs::path& dir); // makes one step of the write fail
-  };
-  const Case cases[] = {
-      {"the temporary file is taken by a folder",
-       [](const fs::path& dir) {
-         fs::create_directory(dir / "save.json.tmp");
-         put(dir / "save.json.tmp" / "x", "");
-       }},
-      {"the new backup cannot be prepared",
-       [](const fs::path& dir) {
-         fs::create_directory(dir / "save.json.bak.new");
-         put(dir / "save.json.bak.new" / "x", "");
-       }},
-      {"the backup is taken by a folder",
-       [](const fs::path& dir) {
-         fs::remove(dir / "save.json.bak");
-         fs::create_directory(dir / "save.json.bak");
-         put(dir / "save.json.bak" / "x", "");
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    reset();
-    ASSERT_TRUE(writeFresh(dir_, kFirstGame));
-    ASSERT_TRUE(writeFresh(dir_, kSecondGame));
-    const std::string main = bytesOf(at("save.json"));
-    c.block(dir_);
-
-    EXPECT_FALSE(writeFresh(dir_, kThirdGame));
-    expectOneError({"save.json", "could not save"});
-    EXPECT_EQ(bytesOf(at("save.json")), main);
-    EXPECT_EQ(loadFresh(dir_), kSecondGame);
-    EXPECT_FALSE(fs::is_regular_file(at("save.json.tmp")));
-    EXPECT_FALSE(fs::is_regular_file(at("save.json.bak.new")));
+// A full disk (a small tmpfs of its own, where the machine allows mounting
+// one) fails the write with one error line and leaves the old files as they
+// were; once there is room again the game saves on.
+TEST_F(PosixStorageTest, AFullDiskFailsTheWriteAndLeavesTheOldFilesIntact) {
+  const fs::path disk = dir_ / "disk";
+  fs::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  // One save and no backup yet: replacing an old backup would free the room
+  // the new file needs.
+  ASSERT_TRUE(writeFresh(disk, kFirstGame));
+  const std::string main = bytesOf(disk / "save.json");
+  {
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 64 && filler.good(); ++i) filler << block;
   }
+  log_.lines.clear();
+  EXPECT_FALSE(writeFresh(disk, kThirdGame));
+  expectOneError({"save.json", "could not save"});
+  EXPECT_EQ(bytesOf(disk / "save.json"), main);
+  EXPECT_EQ(loadFresh(disk), kFirstGame);
+  EXPECT_FALSE(exists(disk / "save.json.tmp"));
+  EXPECT_FALSE(exists(disk / "save.json.bak.new"));
+
+  fs::remove(disk / "filler");
+  EXPECT_TRUE(writeFresh(disk, kThirdGame));
+  EXPECT_EQ(loadFresh(disk), kThirdGame);
 }
 
 TEST_F(PosixStorageTest, AWriteIntoAFolderThatCannotExistFails) {
@@ -212,6 +211,48 @@ TEST_F(PosixStorageTest, AWriteIntoAFolderThatCannotExistFails) {
   EXPECT_FALSE(writeFresh(folder, kFirstGame));
   expectOneError({"save.json", "could not save", "folder"});
   EXPECT_EQ(bytesOf(at("settings")), "a regular file where the folder should be");
+}
+
+} // namespace
+
+namespace {
+
+// Something that is not a file under one of the save's names (a folder, a
+// FIFO) neither blocks the start nor stops the saves: it is moved aside
+// whole, and the game saves on.
+TEST_F(PosixStorageTest, WhatIsNotAFileIsMovedOutOfTheWayAndTheGameSavesOn) {
+  const struct {
+    const char* name;
+    bool fifo;
+    SaveData loads; // what the next start finds
+  } cases[] = {
+      {"save.json", true, kFirstGame}, // unreadable: the backup is loaded
+      {"save.json.tmp", false, kSecondGame},    {"save.json.tmp", true, kSecondGame},
+      {"save.json.bak", false, kSecondGame},    {"save.json.bak.new", false, kSecondGame},
+      {"save.json.bak.new", true, kSecondGame},
+  };
+  for (const auto& c : cases) {
+    reset();
+    ASSERT_TRUE(writeFresh(dir_, kFirstGame));
+    ASSERT_TRUE(writeFresh(dir_, kSecondGame));
+    fs::remove(at(c.name));
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(at(c.name).c_str(), 0600), 0) << c.name;
+    } else {
+      fs::create_directory(at(c.name));
+      put(at(c.name) / "inside", "player files");
+    }
+    const std::string what = std::string(c.name) + (c.fifo ? " as a FIFO" : " as a folder");
+    EXPECT_EQ(loadFresh(dir_), c.loads) << what;
+    EXPECT_TRUE(writeFresh(dir_, kThirdGame)) << what << ": " << log_.lines.back().text;
+    EXPECT_TRUE(writeFresh(dir_, kThirdGame)) << what;
+    EXPECT_EQ(loadFresh(dir_), kThirdGame) << what;
+    const fs::path aside = at(std::string(c.name) + ".damaged-1");
+    if (c.fifo)
+      EXPECT_TRUE(fs::is_fifo(aside)) << what;
+    else
+      EXPECT_EQ(bytesOf(aside / "inside"), "player files") << what;
+  }
 }
 
 } // namespace
