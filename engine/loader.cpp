@@ -659,6 +659,15 @@ bool parseColor(const nlohmann::json& j, Color& out) {
   return true;
 }
 
+// A name from the data in quotes for a report, cut short when it is long.
+std::string quotedName(const std::string& name) {
+  std::string out = "\"";
+  out.append(name, 0, std::min<size_t>(name.size(), 200));
+  if (name.size() > 200) out += "...";
+  out += '"';
+  return out;
+}
+
 bool isAssetName(const std::string& name, AssetKind kind) {
   if (name.empty() || name.size() > 128) return false;
   size_t partStart = 0;
@@ -691,8 +700,7 @@ std::string soundPath(const std::string& name) {
 std::string pictureProblem(const AssetSource& assets, const std::string& picture) {
   if (picture.empty()) return {};
   if (!isAssetName(picture, AssetKind::Picture))
-    return "picture \"" + picture.substr(0, 200) + (picture.size() > 200 ? "..." : "") +
-           "\" must be a plain name under data/art";
+    return "picture " + quotedName(picture) + " must be a plain name under data/art";
   if (!assets.isFile(picturePath(picture)))
     return "missing picture \"" + picture + "\" (data/art/" + picture + ".svg)";
   return {};
@@ -709,10 +717,7 @@ LoadResult loadScene(const std::string& sceneName, const AssetSource& assets, co
   LoadResult out;
   out.world.scene.name = sceneName;
   if (!isAssetName(sceneName, AssetKind::Scene)) {
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "..." + std::string.
-    std::string problem = "\"";
-    problem.append(sceneName, 0, 200).append("\" is not a scene name");
-    out.errors.push_back(std::move(problem));
+    out.errors.push_back(quotedName(sceneName) + " is not a scene name");
     return out;
   }
   const std::string folder = sceneFolder(sceneName);

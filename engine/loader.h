@@ -34,6 +34,9 @@ std::string sceneFolder(const std::string& name);
 std::string picturePath(const std::string& name);
 std::string soundPath(const std::string& name);
 
+// A name from the data in double quotes, cut short after 200 characters.
+std::string quotedName(const std::string& name);
+
 // What is wrong with a picture name ("" when it is a plain name of a file in data/art).
 std::string pictureProblem(const AssetSource& assets, const std::string& picture);
 

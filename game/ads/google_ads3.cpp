@@ -33,10 +33,14 @@ void GoogleAds3::requestAd(AdService& ads, LoadCallback done) {
 }
 
 void GoogleAds3::ShowAdMobReward() {
-  if (!showHeld(guard_.bind(this, &GoogleAds3::GetReward))) log("リワード広告読み込み未完了");
+  // Each show's reward is given once, however often or late it is reported.
+  const int show = ++shows_;
+  const auto reward = guard_.bind(this, &GoogleAds3::GetReward);
+  if (!showHeld([reward, show](const Reward& r) { reward(show, r); })) log("リワード広告読み込み未完了");
 }
 
-void GoogleAds3::GetReward(const Reward&) {
+void GoogleAds3::GetReward(int show, const Reward&) {
+  if (!rewarded_.insert(show).second) return;
   showObject(hintPanel);
   hideObject(hinttop);
   log("報酬獲得！");

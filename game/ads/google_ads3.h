@@ -5,6 +5,7 @@
 // advert is loaded after each one has been closed or has failed to show
 // (full_screen_ad.h).
 #include <optional>
+#include <set>
 #include <string>
 
 #include "game/ads/full_screen_ad.h"
@@ -32,7 +33,9 @@ public:
   void requestAd(engine::AdService& ads, engine::LoadCallback done);
 
 private:
-  void GetReward(const engine::Reward& reward);
+  void GetReward(int show, const engine::Reward& reward);
+  int shows_ = 0;          // shows asked for in this scene
+  std::set<int> rewarded_; // the shows whose reward was given
 };
 
 } // namespace game

@@ -171,7 +171,7 @@ struct SceneRenderer::Impl {
     std::optional<PictureSource>& slot = sources[name];
     const std::string file = engine::picturePath(name);
     if (file.empty()) {
-      log.error("picture \"" + name.substr(0, 200) + "\": not a plain name under data/art, not read");
+      log.error("picture " + engine::quotedName(name) + ": not a plain name under data/art, not read");
       return nullptr;
     }
     engine::AssetFile read = assets.read(file, kMaxPictureBytes);

@@ -44,7 +44,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
   if (it != chunks_.end()) return it->second;
   const std::string file = engine::soundPath(clip);
   if (file.empty()) {
-    log_.error("sound \"" + clip.substr(0, 200) + "\": not a plain name in data/sounds, not read");
+    log_.error("sound " + engine::quotedName(clip) + ": not a plain name in data/sounds, not read");
     chunks_[clip] = nullptr;
     return nullptr;
   }
