@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "game/register.h"
+#include "platform/common/folder_assets.h"
 
 namespace {
 
@@ -72,11 +73,11 @@ protected:
   void SetUp() override {
     game::registerBehaviours(registry);
     std::string error;
-    ASSERT_TRUE(Settings::load(std::string(CAFE_DATA_DIR) + "/settings.json", settings, error)) << error;
+    ASSERT_TRUE(Settings::load(platform::FolderAssets(CAFE_DATA_DIR), settings, error)) << error;
     start();
   }
   void start() {
-    LoadResult r = loadScene("KALDERUNE", AssetPaths{CAFE_DATA_DIR}, registry);
+    LoadResult r = loadScene("KALDERUNE", platform::FolderAssets(CAFE_DATA_DIR), registry);
     ASSERT_TRUE(r.ok()) << r.errors.front();
     world = std::make_unique<World>(std::move(r.world));
     world->services.log = &log;

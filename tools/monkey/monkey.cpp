@@ -27,6 +27,7 @@
 #include "engine/save_storage.h"
 #include "engine/settings.h"
 #include "game/register.h"
+#include "platform/common/folder_assets.h"
 
 #ifndef CAFE_DATA_DIR
 #define CAFE_DATA_DIR "data"
@@ -82,10 +83,10 @@ std::set<std::string> trueKeys(const std::map<std::string, bool>& keys) {
 
 class Monkey {
 public:
-  Monkey(const std::string& assets, unsigned seed) : assets_{assets}, rng_(seed), seed_(seed) {
+  Monkey(const std::string& assets, unsigned seed) : assets_(assets), rng_(seed), seed_(seed) {
     game::registerBehaviours(registry_);
     std::string error;
-    if (!Settings::load(assets_.root / "settings.json", settings_, error)) fail("settings: " + error);
+    if (!Settings::load(assets_, settings_, error)) fail("settings: " + error);
     scenes_ = sceneNames(assets_);
   }
 
@@ -239,7 +240,7 @@ private:
     newGamesSeen_ = log_.newGames;
   }
 
-  AssetPaths assets_;
+  platform::FolderAssets assets_;
   std::mt19937 rng_;
   unsigned seed_;
   Registry registry_;
