@@ -138,12 +138,6 @@ async function sameAsDesktop(lang) {
   check(diff.mean < 12 && diff.far < 0.05, `the page draws the title as the desktop renderer does (${lang})`);
 }
 
-// The title shows the bird's message once the ending was seen; a fresh
-// title to compare needs the save gone (the page's IndexedDB).
-async function rmProfileSave() {
-  await browser.eval(`new Promise((done) => { const r = indexedDB.deleteDatabase("/save"); r.onsuccess = r.onerror = r.onblocked = () => done(true); })`);
-}
-
 async function measure() {
   const rows = [];
   for (const [label, throttle] of [["loopback", null], ["10 Mbit/s, 40 ms, CPU 4x slower", { rate: 4 }]]) {
@@ -234,7 +228,6 @@ try {
     const { userAgent } = await browser.send("Browser.getVersion", {}, false);
     await browser.send("Emulation.setUserAgentOverride", { userAgent, acceptLanguage: "ja" });
     await browser.send("Emulation.setLocaleOverride", { locale: "ja-JP" });
-    await rmProfileSave();
     await load("?hold");
     await sameAsDesktop("ja");
   }
