@@ -126,13 +126,23 @@ EMSCRIPTEN_KEEPALIVE int cafe_advance(double seconds) {
 
 EMSCRIPTEN_KEEPALIVE const char* cafe_draw_list() { return running ? running->drawn.c_str() : "[]"; }
 
-// A tap and a drag at pixels of the 720 x 1280 screen.
-EMSCRIPTEN_KEEPALIVE void cafe_tap(float x, float y) {
-  if (running && running->app) running->app->tap({x, y});
+// The pointer at pixels of the 720 x 1280 screen: down, moving while down
+// (a drag), up (a tap fires on the release, as on the desktop) or taken
+// away by the browser (nothing fires).
+EMSCRIPTEN_KEEPALIVE void cafe_press(float x, float y) {
+  if (running && running->app) running->app->press({x, y});
 }
 
 EMSCRIPTEN_KEEPALIVE void cafe_drag(float x, float y) {
   if (running && running->app) running->app->drag({x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void cafe_release(float x, float y) {
+  if (running && running->app) running->app->release({x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void cafe_cancel_press() {
+  if (running && running->app) running->app->cancelPress();
 }
 
 // The page is hidden (another tab, the home screen, closing): the latest

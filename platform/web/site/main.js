@@ -275,7 +275,7 @@
     if (!p.inside) return;
     pointer = ev.pointerId;
     canvas.setPointerCapture(ev.pointerId);
-    mod._cafe_tap(p.x, p.y);
+    mod._cafe_press(p.x, p.y);
   });
   canvas.addEventListener("pointermove", (ev) => {
     if (ev.pointerId !== pointer) return;
@@ -283,9 +283,19 @@
     const p = toScreen(ev);
     mod._cafe_drag(Math.min(Math.max(p.x, 0), W), Math.min(Math.max(p.y, 0), H));
   });
-  const release = (ev) => { if (ev.pointerId === pointer) pointer = null; };
-  canvas.addEventListener("pointerup", release);
-  canvas.addEventListener("pointercancel", release);
+  // A tap fires on the release; one that ends off the canvas fires nothing.
+  canvas.addEventListener("pointerup", (ev) => {
+    if (ev.pointerId !== pointer) return;
+    pointer = null;
+    const p = toScreen(ev);
+    if (p.inside) mod._cafe_release(p.x, p.y);
+    else mod._cafe_cancel_press();
+  });
+  canvas.addEventListener("pointercancel", (ev) => {
+    if (ev.pointerId !== pointer) return;
+    pointer = null;
+    mod._cafe_cancel_press();
+  });
   canvas.addEventListener("contextmenu", (ev) => ev.preventDefault());
 
   // ---- device ---------------------------------------------------------------
