@@ -187,7 +187,11 @@ TEST_F(DamagedSaveTest, AStateBeyondTheBoundsIsNotWritten) {
   SaveFile file(storage, log, game::kSaveFormat);
   ASSERT_TRUE(file.write(turn(2)));
   SaveData huge = turn(3);
-  for (int i = 0; i < 100000; ++i) huge.keys["k" + std::to_string(i)] = true;
+  for (int i = 0; i < 100000; ++i) {
+    std::string key = "k"; // built in two steps: "k" + to_string trips a false -Wrestrict in GCC 12 at -O2
+    key += std::to_string(i);
+    huge.keys[key] = true;
+  }
   EXPECT_FALSE(file.write(huge));
   EXPECT_EQ(errorLines(), 1);
   EXPECT_EQ(SaveFile(storage, log, game::kSaveFormat).load(), turn(2));
