@@ -106,6 +106,7 @@ ObjId App::tap(Vec2 screenPx) {
 bool App::call(const std::string& op, const std::string& arg) {
   const bool ok = world_.invoke(op, arg);
   afterEvent();
+  store_.flush(); // test set-up: no frame is waiting for it
   return ok;
 }
 
@@ -113,7 +114,10 @@ void App::settle() {
   // A change from outside may not have bumped the scene's change counter.
   world_.scene.touch();
   afterEvent();
+  store_.flush();
 }
+
+void App::presented() { store_.flush(); }
 
 void App::quit() {
   // What is running (a clip showing things, a timed sequence) plays on to

@@ -25,6 +25,9 @@ public:
   bool launch(const std::string& scene);
   // One frame of dt game seconds.
   void frame(double dt = kFrame);
+  // The back-end has put the latest frame on the screen (headless: produced
+  // it): the quiet state a tap led to is written now, not inside the tap.
+  void presented();
   // The pointer goes down, moves while down and comes up: a tap fires on
   // the release over the object the press went down on (see World).
   void press(Vec2 screenPx);

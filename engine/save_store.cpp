@@ -77,7 +77,6 @@ void SaveStore::observe(const World& world) {
   lastQuiet_ = std::move(now);
   haveQuiet_ = true;
   dirty_ = true;
-  flush();
 }
 
 void SaveStore::record(const Snapshot& snap) {

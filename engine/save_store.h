@@ -3,8 +3,9 @@
 // disk. The file only ever holds a quiet state of the game (no timed sequence
 // waiting, no clip showing or hiding things): after every event the running
 // world is observed, and as soon as it is quiet and differs from what was
-// written, it is written. A game killed halfway through a step therefore
-// continues from before that step.
+// written it is kept, and written once the frame that shows it is on the
+// screen (the disk never delays a tap's picture). A game killed halfway
+// through a step therefore continues from before that step.
 #include <map>
 #include <string>
 #include <vector>
@@ -24,11 +25,12 @@ public:
   // state last saved for its scene. Called before its controllers start.
   void restoreInto(World& world);
   // After each event: remembers the world's state when it is quiet and
-  // writes it when it changed. Whether anything changed is known from the
-  // scene's change counter, so a frame where nothing did costs the same in
-  // a scene of any size.
+  // keeps it when it differs from what was written. Whether anything changed
+  // is known from the scene's change counter, so a frame where nothing did
+  // costs the same in a scene of any size.
   void observe(const World& world);
-  // Writes the latest quiet state now (SaveNow, quitting, the background).
+  // Writes the latest quiet state if it is not written yet (after a frame is
+  // presented, SaveNow, quitting, the background, a change of scene).
   void flush();
   // A new game: the save file goes; the keys and scene states are empty.
   void deleteSaveFile();

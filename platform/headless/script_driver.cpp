@@ -124,6 +124,9 @@ public:
         words = tokenize(line);
         if (words.empty()) continue;
         command(words);
+        // What the line did is what a screen would show now: its save may go
+        // to the disk, as a window's does once the frame is presented.
+        if (app_) app_->presented();
         if (app_) checkPlaces();
       }
       ensureApp();
@@ -219,9 +222,15 @@ private:
     throw Failure("no object " + name + " in " + s.name);
   }
 
+  // One frame, produced as a screen would show it; then the save may be written.
+  static void step(engine::App& app) {
+    app.frame();
+    app.presented();
+  }
+
   void frames(int n) {
     spend(n);
-    for (int i = 0; i < n; ++i) app_->frame();
+    for (int i = 0; i < n; ++i) step(*app_);
   }
 
   // Game time the script has used; a launch counts as a second.
@@ -297,7 +306,7 @@ private:
     const engine::Vec2 c = centre(app.world(), button);
     app.tap(c);
     if (isDouble) {
-      for (int i = 0; i < 6; ++i) app.frame();
+      for (int i = 0; i < 6; ++i) step(app);
       app.tap(c);
     }
   }
@@ -383,7 +392,7 @@ private:
   void settleApp() {
     int n = 0;
     while (!app_->world().quiet() && n < 60 * 30) {
-      app_->frame();
+      step(*app_);
       ++n;
     }
   }
@@ -661,7 +670,7 @@ private:
       for (int i = 1; i <= steps; ++i) {
         const float u = static_cast<float>(i) / static_cast<float>(steps);
         app_->drag({x1 + (x2 - x1) * u, y1 + (y2 - y1) * u});
-        app_->frame();
+        step(*app_);
       }
       app_->release({x2, y2});
     } else if (c == "down" || c == "move" || c == "up") {
@@ -724,9 +733,9 @@ private:
           throw Failure("no rewarded advert is on the screen");
         for (int n = 0; ads_->rewardRemaining() > 0 && n < 60 * 120; ++n) {
           spend(1);
-          app_->frame();
+          step(*app_);
         }
-        app_->frame();
+        step(*app_);
       } else if (w[1] == "close") {
         // taps the advert's close button; its event arrives in the next frame
         if (!ads_->showing()) throw Failure("no advert is on the screen");
@@ -734,7 +743,7 @@ private:
         if (close == kNoObj || !world().scene.shownInScene(close))
           throw Failure("the advert has no close button");
         app_->tap(centre(world(), close));
-        app_->frame();
+        step(*app_);
       } else {
         throw Failure("usage: ads watch|close");
       }

@@ -84,62 +84,130 @@ void initialSize(int& w, int& h) {
   }
 }
 
+// The window's icon, rasterised from its SVG at a size window managers scale
+// down well. A missing or unreadable picture is reported and the window keeps
+// the system's icon.
+void setIcon(SDL_Window* window, const engine::AssetSource& assets, const std::string& picture,
+             engine::Log& log) {
+  const std::string file = engine::picturePath(picture);
+  const engine::AssetFile svg = assets.read(file, std::size_t{1} << 20);
+  SDL_RWops* rw =
+      svg.ok() ? SDL_RWFromConstMem(svg.bytes.data(), static_cast<int>(svg.bytes.size())) : nullptr;
+  SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 256, 256) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!icon) {
+    log.error("window icon: cannot read " + (file.empty() ? picture : file) + " (" +
+              (svg.ok()              ? std::string(SDL_GetError())
+               : svg.problem.empty() ? "no such file"
+                                     : svg.problem) +
+              ")");
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 struct Input {
   bool left = false, right = false, up = false, down = false;
 };
 
-class WindowLoop {
-public:
-  WindowLoop(engine::App& app, const WindowOptions& opts, engine::Log& log, SDL_Window* window,
-             SDL_Renderer* renderer)
-      : app_(app), opts_(opts), window_(window), renderer_(renderer), scene_(*opts.assets, log) {}
+} // namespace
 
-  int run() {
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double behind = 0; // real seconds not yet played as game frames
-    uint64_t shown = 0;
-    for (;;) {
-      // Sleep in the event queue until the next frame is due.
-      const double wait = engine::App::kFrame - behind;
-      SDL_Event e;
-      bool got = wait > 0 ? SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(wait * 1000))))
-                          : SDL_PollEvent(&e);
-      while (got) {
-        if (!handle(e)) {
-          app_.quit();
-          return 0;
-        }
-        got = SDL_PollEvent(&e);
-      }
+// The window's state between the callbacks.
+struct GameWindow::Impl {
+  Impl(engine::App& app, const WindowOptions& opts, engine::Log& log)
+      : app_(app), opts_(opts), log_(log), scene_(*opts.assets, log) {}
 
-      const Uint64 now = SDL_GetPerformanceCounter();
-      behind += static_cast<double>(now - last) / freq;
-      last = now;
-      int frames = 0;
-      while (behind >= engine::App::kFrame && frames < kMaxCatchUpFrames) {
-        app_.frame(engine::App::kFrame);
-        behind -= engine::App::kFrame;
-        ++frames;
-      }
-      // Far behind (a stall, a dragged window): the game slows down rather
-      // than racing to catch up.
-      if (behind >= engine::App::kFrame) behind = 0;
-      if (frames == 0 && !dirty_) continue;
+  ~Impl() { close(); }
 
+  int open() {
+    auto noDisplay = [this](const std::string& what) {
+      log_.error("no display: " + what + " (" + SDL_GetError() +
+                 "). To play a play script without a window, run cafe-escape --headless --script FILE");
+      return 2;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return noDisplay("the video system does not start");
+    videoStarted_ = true;
+    // Without a display SDL falls back to drawing into memory: a window nobody
+    // sees. Only take that when it was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+      SDL_SetError("only the %s video driver is available", driver);
+      const int code = noDisplay("no screen to open a window on");
+      close();
+      return code;
+    }
+    int w = 0, h = 0;
+    initialSize(w, h);
+    window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      const int code = noDisplay("the window does not open");
+      close();
+      return code;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      const int code = noDisplay("the window cannot be drawn in");
+      close();
+      return code;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    if (!opts_.icon.empty()) setIcon(window_, *opts_.assets, opts_.icon, log_);
+    freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = SDL_GetPerformanceCounter();
+    return 0;
+  }
+
+  // The textures go before the renderer, the renderer before the window.
+  void close() {
+    scene_.releaseTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+  }
+
+  int msToNextFrame() const {
+    const double wait = engine::App::kFrame - behind_;
+    return wait > 0 ? std::max(1, static_cast<int>(std::ceil(wait * 1000))) : 0;
+  }
+
+  void frame() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    behind_ += static_cast<double>(now - last_) / freq_;
+    last_ = now;
+    int frames = 0;
+    while (behind_ >= engine::App::kFrame && frames < kMaxCatchUpFrames) {
+      app_.frame(engine::App::kFrame);
+      behind_ -= engine::App::kFrame;
+      ++frames;
+    }
+    // Far behind (a stall, a dragged window): the game slows down rather
+    // than racing to catch up.
+    if (behind_ >= engine::App::kFrame) behind_ = 0;
+    if (frames > 0 || dirty_) {
       const uint64_t current = fingerprint(app_.world().scene);
-      if (current != shown || animating(app_.world())) dirty_ = true;
+      if (current != shown_ || animating(app_.world())) dirty_ = true;
       if (dirty_ && !minimised_) {
         draw();
-        shown = current;
+        shown_ = current;
         dirty_ = false;
       }
     }
+    // What the last tap did is on the screen: now the save may take its time.
+    app_.presented();
   }
 
-  ~WindowLoop() { scene_.releaseTextures(); }
+  void quit() {
+    app_.quit();
+    close();
+  }
 
-private:
   CanvasView view() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -267,15 +335,35 @@ private:
 
   engine::App& app_;
   const WindowOptions& opts_;
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  engine::Log& log_;
   SceneRenderer scene_;
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  double freq_ = 1;
+  Uint64 last_ = 0;
+  double behind_ = 0; // real seconds not yet played as game frames
+  uint64_t shown_ = 0;
   Input input_;
   bool dirty_ = true;
   bool minimised_ = false;
 };
 
+namespace {
+engine::Log& stderrLog() {
+  static StderrLog log;
+  return log;
+}
 } // namespace
+
+GameWindow::GameWindow(engine::App& app, const WindowOptions& opts)
+    : impl_(std::make_unique<Impl>(app, opts, opts.log ? *opts.log : stderrLog())) {}
+GameWindow::~GameWindow() = default;
+int GameWindow::init() { return impl_->open(); }
+bool GameWindow::event(const SDL_Event& e) { return impl_->handle(e); }
+void GameWindow::frame() { impl_->frame(); }
+void GameWindow::quit() { impl_->quit(); }
+int GameWindow::msToNextFrame() const { return impl_->msToNextFrame(); }
 
 CanvasView fitCanvas(int w, int h) {
   CanvasView v;
@@ -294,83 +382,23 @@ std::optional<engine::Vec2> toCanvas(const CanvasView& view, float x, float y) {
   return p;
 }
 
-namespace {
-
-// The window's icon, rasterised from its SVG at a size window managers scale
-// down well. A missing or unreadable picture is reported and the window keeps
-// the system's icon.
-void setIcon(SDL_Window* window, const engine::AssetSource& assets, const std::string& picture,
-             engine::Log& log) {
-  const std::string file = engine::picturePath(picture);
-  const engine::AssetFile svg = assets.read(file, std::size_t{1} << 20);
-  SDL_RWops* rw =
-      svg.ok() ? SDL_RWFromConstMem(svg.bytes.data(), static_cast<int>(svg.bytes.size())) : nullptr;
-  SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 256, 256) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (!icon) {
-    log.error("window icon: cannot read " + (file.empty() ? picture : file) + " (" +
-              (svg.ok()              ? std::string(SDL_GetError())
-               : svg.problem.empty() ? "no such file"
-                                     : svg.problem) +
-              ")");
-    return;
-  }
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
-}
-
-} // namespace
-
 int runWindow(engine::App& app, const WindowOptions& opts) {
-  StderrLog fallback;
-  engine::Log& log = opts.log ? *opts.log : fallback;
-  auto noDisplay = [&log](const std::string& what) {
-    log.error("no display: " + what + " (" + SDL_GetError() +
-              "). To play a play script without a window, run cafe-escape --headless --script FILE");
-    return 2;
-  };
-
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return noDisplay("the video system does not start");
-  // Without a display SDL falls back to drawing into memory: a window nobody
-  // sees. Only take that when it was asked for.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
-      !SDL_getenv("SDL_VIDEODRIVER")) {
-    SDL_SetError("only the %s video driver is available", driver);
-    const int code = noDisplay("no screen to open a window on");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return code;
+  GameWindow window(app, opts);
+  if (const int code = window.init(); code != 0) return code;
+  for (;;) {
+    // Sleep in the event queue until the next frame is due.
+    const int wait = window.msToNextFrame();
+    SDL_Event e;
+    bool got = wait > 0 ? SDL_WaitEventTimeout(&e, wait) : SDL_PollEvent(&e);
+    while (got) {
+      if (!window.event(e)) {
+        window.quit();
+        return 0;
+      }
+      got = SDL_PollEvent(&e);
+    }
+    window.frame();
   }
-  int w = 0, h = 0;
-  initialSize(w, h);
-  SDL_Window* window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                        h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    const int code = noDisplay("the window does not open");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return code;
-  }
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    const int code = noDisplay("the window cannot be drawn in");
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return code;
-  }
-  SDL_SetWindowMinimumSize(window, 180, 320);
-  if (!opts.icon.empty()) setIcon(window, *opts.assets, opts.icon, log);
-
-  int code = 0;
-  {
-    WindowLoop loop(app, opts, log, window, renderer);
-    code = loop.run();
-  } // its textures go before the renderer
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return code;
 }
 
 } // namespace platform

@@ -2,8 +2,11 @@
 // The game in a desktop window: the portrait canvas letterboxed in a
 // resizable 9:16 window, mouse clicks and drags as taps and drags, the arrow
 // keys as a tilt of the device, 60 game frames a second, and drawing only
-// when something on screen changes.
+// when something on screen changes. The window runs as callbacks a driver
+// calls (init, each event, one frame, quit), so whatever owns the main loop
+// (the desktop driver runWindow, a browser's animation frames) drives it.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +15,8 @@
 #include "engine/math.h"
 #include "engine/services.h"
 #include "platform/sdl/renderer.h"
+
+union SDL_Event;
 
 namespace platform {
 
@@ -23,8 +28,33 @@ struct WindowOptions {
   std::string icon; // a picture under art/ (its SVG), the window's icon; none when empty
 };
 
-// Runs until the window is closed: 0 then, 2 when no window can be opened
-// (no display).
+class GameWindow {
+public:
+  GameWindow(engine::App& app, const WindowOptions& opts);
+  ~GameWindow(); // closes the window if quit() did not
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Opens the window: 0, or 2 when no window can be opened (no display).
+  int init();
+  // One event from the window system; false when the window is to close.
+  bool event(const SDL_Event& e);
+  // One turn of the loop: plays the game frames due by the clock, draws
+  // when the picture changed, then lets the app write its save.
+  void frame();
+  // The player leaves: the save is written and the window closes.
+  void quit();
+  // How long the driver may wait for events before frame() is due, in
+  // milliseconds (0: at once).
+  int msToNextFrame() const;
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The desktop driver: runs the window's callbacks until it is closed; 0
+// then, 2 when no window can be opened (no display).
 int runWindow(engine::App& app, const WindowOptions& opts);
 
 // The letterboxed canvas in an output of w x h pixels: scaled to fit whole,

@@ -85,7 +85,10 @@ TEST_F(SaveStoreTest, KillDuringATimedStepContinuesFromBeforeIt) {
   EXPECT_FALSE(shown(*app, "wall"));
   // And it can be done again to its end.
   app->call("Pushserve");
-  for (int i = 0; i < 200; ++i) app->frame();
+  for (int i = 0; i < 200; ++i) {
+    app->frame();
+    app->presented();
+  }
   app.reset();
   app = launch();
   EXPECT_TRUE(shown(*app, "wall"));
