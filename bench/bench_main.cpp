@@ -103,6 +103,54 @@ void BM_TapOnNothing(benchmark::State& state) {
 }
 BENCHMARK(BM_TapOnNothing)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
+// The centre of the shown button bound to `op`, in screen pixels.
+engine::Vec2 buttonAt(const engine::World& w, const std::string& op) {
+  for (size_t i = 1; i < w.scene.objects.size(); ++i) {
+    const engine::Object& o = w.scene.objects[i];
+    const auto id = static_cast<engine::ObjId>(i);
+    if (o.button && o.button->op == op && w.scene.shownInScene(id))
+      return engine::World::worldToScreen(w.scene.world(id).pos);
+  }
+  return {-1, -1};
+}
+
+// A tap that lifts or puts down the telephone's receiver (a saved change)
+// and the frame that shows it; the save written after that frame is left out
+// of the time.
+void BM_TapToFrame(benchmark::State& state) {
+  RunningGame g;
+  g.app->world().markDone("Gotopening");
+  g.app->settle();
+  g.app->launch("KALDERUNE");
+  g.app->call("Pushhowto");
+  g.app->world().setShown(g.app->world().scene.find("Roomphone"), true);
+  g.app->settle();
+  for (int i = 0; i < 60; ++i) g.app->frame();
+  const engine::Vec2 lift = buttonAt(g.app->world(), "Pushcall");
+  g.app->tap(lift);
+  g.app->frame();
+  g.app->presented();
+  const engine::Vec2 putDown = buttonAt(g.app->world(), "Pushdown");
+  g.app->tap(putDown);
+  g.app->frame();
+  g.app->presented();
+  int writes = g.app->store().writes();
+  bool lifting = true;
+  for (auto _ : state) {
+    g.app->tap(lifting ? lift : putDown);
+    g.app->frame();
+    state.PauseTiming();
+    g.app->presented();
+    state.ResumeTiming();
+    lifting = !lifting;
+  }
+  writes = g.app->store().writes() - writes;
+  if (lift.x < 0 || putDown.x < 0 || writes != static_cast<int>(state.iterations()))
+    state.SkipWithError("the receiver was not lifted and put down at every tap");
+  state.counters["saves"] = benchmark::Counter(writes, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TapToFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_SaveWrite(benchmark::State& state) {
   RunningGame g;
   engine::SaveData data = g.app->store().data();
