@@ -1,8 +1,8 @@
 // The game in the browser: the page's script (site/main.js) prepares the
 // file system (the scene data, the asset index and the IndexedDB save
 // folder), then drives the app through these calls: start, the passing
-// time, taps and drags, the page going to the background, and the draw
-// list of what to show.
+// time, taps and drags, the page going to the background, the draw list of
+// what to show, and word that it is shown.
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -125,6 +125,12 @@ EMSCRIPTEN_KEEPALIVE int cafe_advance(double seconds) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* cafe_draw_list() { return running ? running->drawn.c_str() : "[]"; }
+
+// The page has drawn the latest list: what a tap led to is on the screen, so
+// its save is written now (the storage never delays a tap's picture).
+EMSCRIPTEN_KEEPALIVE void cafe_presented() {
+  if (running && running->app) running->app->presented();
+}
 
 // The pointer at pixels of the 720 x 1280 screen: down, moving while down
 // (a drag), up (a tap fires on the release, as on the desktop) or taken

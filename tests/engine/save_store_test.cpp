@@ -38,6 +38,7 @@ protected:
       {"name": "cup", "save": true},
       {"name": "cup_item", "shown": false, "save": true},
       {"name": "wall", "shown": false, "save": true},
+      {"name": "take", "size": [200, 200], "button": {"op": "Pushtake"}},
       {"name": "unsaved"}]})");
     data.write("scenes/Other/a.json",
                R"({"hand": true, "objects": [{"name": "ctrl", "behaviours": [{"name": "Serve"}]},
@@ -71,6 +72,32 @@ TEST_F(SaveStoreTest, QuietChangesAreWrittenAtOnceAndComeBack) {
   EXPECT_FALSE(shown(*app, "cup"));
   EXPECT_TRUE(shown(*app, "cup_item"));
   EXPECT_TRUE(app->world().isDone("Gotcup"));
+}
+
+// The disk never delays the picture of a tap: its save is written once the
+// frame that shows it is on the screen, and a kill before that resumes from
+// before the tap.
+TEST_F(SaveStoreTest, ATapIsWrittenAfterTheFrameThatShowsIt) {
+  for (const bool presented : {false, true}) {
+    storage.files.clear();
+    auto app = launch();
+    const int before = storage.writes;
+    EXPECT_EQ(app->tap({360, 640}), app->world().scene.find("take"));
+    app->frame();
+    EXPECT_EQ(storage.writes, before) << "written inside the tap or its frame";
+    if (presented) {
+      app->presented();
+      const int after = storage.writes;
+      EXPECT_GT(after, before);
+      app->frame();
+      app->presented(); // nothing new: nothing written
+      EXPECT_EQ(storage.writes, after);
+    }
+    app.reset(); // killed
+    app = launch();
+    EXPECT_EQ(app->world().isDone("Gotcup"), presented);
+    EXPECT_EQ(shown(*app, "cup"), !presented);
+  }
 }
 
 TEST_F(SaveStoreTest, KillDuringATimedStepContinuesFromBeforeIt) {

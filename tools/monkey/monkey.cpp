@@ -201,7 +201,13 @@ private:
 
   void frames(int n) {
     ++events_;
-    for (int i = 0; i < n; ++i) app_->frame();
+    for (int i = 0; i < n; ++i) step();
+  }
+
+  // One frame as a screen shows it: once it is presented the save may be written.
+  void step() {
+    app_->frame();
+    app_->presented();
   }
 
   void tapSomething() {
@@ -224,7 +230,7 @@ private:
     ++pressesByScene_[w.scene.name];
     app_->tap(World::worldToScreen(w.scene.world(id).pos));
     const int after = static_cast<int>(rng_() % 20);
-    for (int i = 0; i < after; ++i) app_->frame();
+    for (int i = 0; i < after; ++i) step();
   }
 
   void check() {

@@ -345,7 +345,9 @@
   state.step = (frames) => {
     for (let i = 0; i < frames; i++) advance(1 / 60);
     dirty = false;
-    return draw();
+    const drawn = draw();
+    mod._cafe_presented();
+    return drawn;
   };
   // Where a shown button (by its operation) or object (by name) is, in page pixels.
   const place = (answer) => {
@@ -367,6 +369,8 @@
       dirty = false; // a picture or the font arriving later marks it again
       draw();
     }
+    // What a tap led to is drawn now: the game may write its save.
+    mod._cafe_presented();
     requestAnimationFrame(tick);
   }
 
