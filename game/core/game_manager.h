@@ -101,6 +101,9 @@ public:
   void nailStep(int nail); // Pushnail1..Pushnail4 pass 1..4
   void Pushtothursday();   // the weather door's way in, by the game's stage
 
+  // The boutique's night side.
+  void Pushpad1(); // the padlock drops off the curtain once the teeth lock is open
+
   // The telephone's keypad: each key passes its digit.
   void AddDigit(const std::string& digit);
   void clearTyped();

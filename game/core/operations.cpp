@@ -20,6 +20,7 @@ std::vector<engine::Operation> allMoves() {
   append(moves, kitchenMoves());
   append(moves, sideKitchenMoves());
   append(moves, weatherDoorsMoves());
+  append(moves, nightSideMoves());
   return moves;
 }
 
@@ -37,6 +38,7 @@ std::vector<engine::Operation> allOperations() {
   append(ops, kitchenOperations());
   append(ops, sideKitchenOperations());
   append(ops, weatherDoorsOperations());
+  append(ops, nightSideOperations());
   return ops;
 }
 
@@ -44,6 +46,7 @@ std::unordered_map<std::string, engine::Steps> allSequences() {
   std::unordered_map<std::string, engine::Steps> sequences;
   for (auto& [name, steps] : lockSequences()) sequences.emplace(name, std::move(steps));
   for (auto& [name, steps] : shelvesSequences()) sequences.emplace(name, std::move(steps));
+  for (auto& [name, steps] : nightSideSequences()) sequences.emplace(name, std::move(steps));
   return sequences;
 }
 
@@ -60,6 +63,7 @@ std::vector<std::string> allRequiredNames() {
   append(names, kitchenNames());
   append(names, sideKitchenNames());
   append(names, weatherDoorsNames());
+  append(names, nightSideNames());
   return names;
 }
 

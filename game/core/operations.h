@@ -46,6 +46,10 @@ std::vector<std::string> sideKitchenNames();
 std::vector<engine::Operation> weatherDoorsMoves();
 std::vector<engine::Operation> weatherDoorsOperations();
 std::vector<std::string> weatherDoorsNames();
+std::vector<engine::Operation> nightSideMoves();
+std::vector<engine::Operation> nightSideOperations();
+std::unordered_map<std::string, engine::Steps> nightSideSequences();
+std::vector<std::string> nightSideNames();
 
 std::vector<engine::Operation> allMoves();      // every area's moves
 std::vector<engine::Operation> allOperations(); // the moves and every other operation

@@ -167,17 +167,56 @@ PAGES = {
     14: {
         "title": ("The teeth and the padlock",
                   "歯と南京錠"),
-        "steps": [],
+        "steps": [
+            ("A padlock pins the fitting room's curtain shut, and a lock of twelve teeth sits on it. Whose smile "
+             "could it be?",
+             "試着室の\u200bカーテンを\u200b南京錠が\u200b留めています。\u200bその上に\u200b十二本の\u200b歯の\u200b錠。\u200b"
+             "誰の\u200b笑顔でしょう?"),
+            ("The face in the decor hides its teeth until it wears the eye mask; then it smiles. Look at its lips "
+             "closely. Each tap on a tooth turns it white, gold, then gap.",
+             "飾りの\u200b顔は、\u200bアイマスクを\u200bつけると\u200b笑います。\u200b唇を\u200bよく\u200b見て。\u200b"
+             "歯を\u200bタップすると\u200b白、\u200b金、\u200bすきまの\u200b順に\u200b変わります。"),
+            ("Top row, left to right: gold, white, white, gap, white, white. Bottom row: gap, gold, gold, white, "
+             "white, white. Then tap the padlock: it drops, and the curtain opens.",
+             "上の\u200b列は\u200b左から\u200b金、\u200b白、\u200b白、\u200bすきま、\u200b白、\u200b白。\u200b"
+             "下の\u200b列は\u200bすきま、\u200b金、\u200b金、\u200b白、\u200b白、\u200b白。\u200b"
+             "それから\u200b南京錠を\u200bタップ。\u200b落ちて\u200bカーテンが\u200b開きます。"),
+        ],
     },
     15: {
         "title": ("The handle, the cutter and the ravioli",
                   "持ち手とカッターとラビオリ"),
-        "steps": [],
+        "steps": [
+            ("Behind the curtain, open the window and step out to the moon. The flag there has something at its "
+             "foot.",
+             "カーテンの\u200b奥で\u200b窓を\u200b開け、\u200b月へ。\u200b旗の\u200b足もとに\u200b何か\u200bあります。"),
+            ("The handle fits the cutter wheel from the ring box among the bottles. Double-tap one to look at it, "
+             "select the other and tap the card.",
+             "持ち手は、\u200b瓶の\u200bそばの\u200b指輪の\u200b箱に\u200bあった\u200bカッターの\u200b刃に\u200b合います。\u200b"
+             "片方を\u200bダブルタップして\u200b見て、\u200bもう\u200b片方を\u200b選び、\u200bカードを\u200bタップ。"),
+            ("On the ground by the flag lies a sheet of dough. Select the ravioli cutter, tap the filled square, "
+             "and take the ravioli.",
+             "旗の\u200bそばの\u200b地面に\u200b生地が\u200bあります。\u200bラビオリ\u200bカッターを\u200b選んで\u200b"
+             "ふくらんだ\u200b四角を\u200bタップし、\u200bラビオリを\u200b取りましょう。"),
+        ],
     },
     16: {
         "title": ("The alfredo ravioli",
-                  "アルフレードのラビオリ"),
-        "steps": [],
+                  "アルフレッドのラビオリ"),
+        "steps": [
+            ("The second order asks table 2 for ravioli in alfredo sauce. The alfredo note in the kitchen says "
+             "how.",
+             "二つ目の\u200b注文は、\u200b2番\u200bテーブルに\u200bラビオリの\u200bアルフレッド\u200bソース。\u200b"
+             "作り方は\u200bキッチンの\u200bアルフレッドの\u200bメモに。"),
+            ("At the sink, hang the alfredo sign on the third tap's bare hook: it pours the sauce.",
+             "流しの\u200b三つ目の\u200b蛇口、\u200b何もない\u200bフックに\u200bアルフレッドの\u200b看板を\u200b"
+             "かけると、\u200bソースが\u200b出ます。"),
+            ("Double-tap the plain dish, select the ravioli and tap the card; set the ravioli dish on the mat and "
+             "pour. Take it and serve it on table 2: the second wall opens.",
+             "お皿を\u200bダブルタップし、\u200bラビオリを\u200b選んで\u200bカードを\u200bタップ。\u200b"
+             "マットに\u200b置いて\u200bソースを\u200bかけます。\u200b取って\u200b2番\u200bテーブルへ。\u200b"
+             "二つ目の\u200b壁が\u200b開きます。"),
+        ],
     },
     17: {
         "title": ("The cable, the switches, the book and the green memo",

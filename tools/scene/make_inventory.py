@@ -79,11 +79,11 @@ NAMES = {
     "tomato": ("Tomato", "トマト"), "slicedtomato": ("Sliced tomato", "スライスした\u200bトマト"),
     "slicedmozz": ("Sliced mozzarella", "スライスした\u200bモッツァレラ"), "cord": ("Lamp cord", "ランプの\u200bコード"),
     "box": ("Box", "箱"), "dish": ("Dish", "お皿"), "ring": ("Ring", "指輪"),
-    "weatherkey": ("Weather key", "天気の\u200b鍵"), "alfredo": ("Alfredo card", "アルフレードの\u200bカード"),
+    "weatherkey": ("Weather key", "天気の\u200b鍵"), "alfredo": ("Alfredo card", "アルフレッドの\u200bカード"),
     "cutter": ("Cutter wheel", "カッターの\u200b刃"), "memo": ("Memo", "メモ"), "eyemask": ("Eye mask", "アイマスク"),
     "handle": ("Handle", "持ち手"), "raviolicutter": ("Ravioli cutter", "ラビオリ\u200bカッター"),
-    "ravioli": ("Ravioli", "ラビオリ"), "saucedish": ("Alfredo sauce", "アルフレード\u200bソース"),
-    "ravidish": ("Ravioli on a dish", "お皿の\u200bラビオリ"), "compdish": ("Alfredo ravioli", "アルフレードの\u200bラビオリ"),
+    "ravioli": ("Ravioli", "ラビオリ"), "saucedish": ("Alfredo sauce", "アルフレッド\u200bソース"),
+    "ravidish": ("Ravioli on a dish", "お皿の\u200bラビオリ"), "compdish": ("Alfredo ravioli", "アルフレッドの\u200bラビオリ"),
     "bookkey": ("Book key", "本の\u200b鍵"), "greenmemo": ("Green memo", "緑の\u200bメモ"), "cloth": ("Cloth", "布"),
     "tip": ("Crumpled note", "くしゃくしゃの\u200bメモ"), "cleaner": ("Spray cleaner", "スプレー\u200bクリーナー"),
     "wetcloth": ("Wet cloth", "ぬれた\u200b布"), "onion": ("Onion", "玉ねぎ"), "glass": ("Glass", "グラス"),
@@ -121,7 +121,9 @@ def closeup(name, picture, children=(), item=None):
 COMBINE = {"basilset": "Pushbasilset", "tomato": "Pushtomato", "mozz": "Pushmozz",
            # the kitchen: ravioli onto the dish or the sauce dish, tears into the glass
            "dish": "Pushdish1", "saucedish": "Pushsaucedish1", "glass": "Pushglass1", "sodaglass": "Pushsodaglass1",
-           "sunsetglass": "Pushsunsetglass1", "sodasunset": "Pushsodasunset1"}
+           "sunsetglass": "Pushsunsetglass1", "sodasunset": "Pushsodasunset1",
+           # the night side: the handle and the cutter join on either close-up
+           "handle": "Pushhandle1", "cutter": "Pushcutter1"}
 
 
 def combine_button(name):

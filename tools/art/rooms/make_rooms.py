@@ -3,7 +3,7 @@
 files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
-hand) and data/scenes/KALDERUNE/30_hall.json .. 46_weather.json,
+hand) and data/scenes/KALDERUNE/30_hall.json .. 48_night_side.json,
 62_documents.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
@@ -18,6 +18,7 @@ import counter  # noqa: E402
 import docs  # noqa: E402
 import hall  # noqa: E402
 import kitchenroom  # noqa: E402
+import night_side  # noqa: E402
 import shelves  # noqa: E402
 import side_kitchen  # noqa: E402
 import story  # noqa: E402
@@ -58,6 +59,9 @@ def main():
     write_scene('46_weather.json', 'The weather doors: the Thursday room, the six weather rooms, the approach '
                 'views and their doors, the dead ends and the wrong door; the boutique approach, its entrance, its '
                 'sign and the boutique inside.', weather_doors.views())
+    ns_views, ns_clips = night_side.views()
+    write_scene('48_night_side.json', "The boutique's night side: the curtain's padlock and teeth lock, the night "
+                'room and its window, the moon, the flag and the ground with the ravioli dough.', ns_views, ns_clips)
     write_scene('62_documents.json', 'Documents of the café hall, closed with the item close-ups.',
                 docs.documents())
     story.write_panel()
