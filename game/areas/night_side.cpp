@@ -35,8 +35,8 @@ const Steps& padlockOff() {
 // Handle and cutter become the ravioli cutter, whichever close-up the join is
 // made in: `tappedIn` is the close-up that closes.
 Steps joined(const char* tappedIn) {
-  return {hide("cutter_item"),     hide("handle_item"), show("raviolicutter_item"), hide(tappedIn),
-          show("raviolicutterBig"), sound(Item),        mark("Gotraviolicutter")};
+  return {hide("cutter_item"),      hide("handle_item"), show("raviolicutter_item"), hide(tappedIn),
+          show("raviolicutterBig"), sound(Item),         mark("Gotraviolicutter")};
 }
 
 } // namespace
@@ -48,13 +48,13 @@ void GameManager::Pushpad1() {
 std::vector<Operation> nightSideMoves() {
   return {
       // Through the open curtain; the curtain closes behind the player.
-      op("Pushtonight", {show("Roomnight"), hide("Roombqin"), hide("Roommoon"), hide("tonight"), show("tocurtain"),
-                         show("curt1"), hide("curtopen")}),
+      op("Pushtonight", {show("Roomnight"), hide("Roombqin"), hide("Roommoon"), hide("tonight"),
+                         show("tocurtain"), show("curt1"), hide("curtopen")}),
       // Either way out of the night room shuts its window.
-      op("PushBacktobqin2", {show("Roombqin"), hide("Roomnight"), show("nightwin1"), hide("nightwin2"),
-                             hide("tomoon")}),
-      op("Pushtomoon", {show("Roommoon"), hide("Roomnight"), hide("Roomflag"), show("nightwin1"), hide("nightwin2"),
-                        hide("tomoon")}),
+      op("PushBacktobqin2",
+         {show("Roombqin"), hide("Roomnight"), show("nightwin1"), hide("nightwin2"), hide("tomoon")}),
+      op("Pushtomoon", {show("Roommoon"), hide("Roomnight"), hide("Roomflag"), show("nightwin1"),
+                        hide("nightwin2"), hide("tomoon")}),
       op("Pushtoflag", {show("Roomflag"), hide("Roommoon"), hide("Roomground")}),
       op("Pushtoground", {show("Roomground"), hide("Roomflag")}),
   };
@@ -64,18 +64,19 @@ std::vector<Operation> nightSideOperations() {
   return {
       op("Pushpad1", &GameManager::Pushpad1),
       op("Pushnightwin1", {hide("nightwin1"), show("nightwin2"), show("tomoon"), sound(Soft)}),
-      op("Pushgethandle", {show("handle_item"), show("handleBig"), hide("gethandle"), mark("Gothandle"), sound(Item)}),
+      op("Pushgethandle",
+         {show("handle_item"), show("handleBig"), hide("gethandle"), mark("Gothandle"), sound(Item)}),
       op("Pushhandle1", {ifSelected("cutter", joined("handleBig"))}),
       op("Pushcutter1", {ifSelected("handle", joined("cutterBig"))}),
       // The ravioli cutter is used up by the cut; the clip rolls it round the
       // ravioli and leaves the cut ravioli to be taken.
-      op("Pushcutravi", {ifSelected("raviolicutter",
-                                    {hide("raviolicutter_item"), hide("raviback"), hide("cutravi"),
-                                     playClip("ravimask", "raviAnim"), mark("Gotcutravi"),
-                                     startSequence("coroutineRaviback")})}),
-      op("Pushgetravi", {hide("getravi"), show("ravioli_item"), show("ravioliBig"), hide("ravi"), hide("hori"),
-                         hide("ver"), show("cutout"), show("cutoutmini"), show("cutoutmic"), sound(Item),
-                         mark("Gotravioli")}),
+      op("Pushcutravi",
+         {ifSelected("raviolicutter", {hide("raviolicutter_item"), hide("raviback"), hide("cutravi"),
+                                       playClip("ravimask", "raviAnim"), mark("Gotcutravi"),
+                                       startSequence("coroutineRaviback")})}),
+      op("Pushgetravi",
+         {hide("getravi"), show("ravioli_item"), show("ravioliBig"), hide("ravi"), hide("hori"), hide("ver"),
+          show("cutout"), show("cutoutmini"), show("cutoutmic"), sound(Item), mark("Gotravioli")}),
   };
 }
 

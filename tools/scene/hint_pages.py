@@ -168,19 +168,18 @@ PAGES = {
         "title": ("The teeth and the padlock",
                   "歯と南京錠"),
         "steps": [
-            ("A padlock pins the fitting room's curtain shut, and a lock of twelve teeth sits on it. Whose smile "
-             "could it be?",
+            ("A padlock pins the fitting room's curtain shut; a lock of twelve teeth sits on it. Whose smile?",
              "試着室の\u200bカーテンを\u200b南京錠が\u200b留めています。\u200bその上に\u200b十二本の\u200b歯の\u200b錠。\u200b"
              "誰の\u200b笑顔でしょう?"),
-            ("The face in the decor hides its teeth until it wears the eye mask; then it smiles. Look at its lips "
-             "closely. Each tap on a tooth turns it white, gold, then gap.",
+            ("The face in the decor smiles once it wears the eye mask: look at its lips. A tap turns a tooth "
+             "white, gold, then gap.",
              "飾りの\u200b顔は、\u200bアイマスクを\u200bつけると\u200b笑います。\u200b唇を\u200bよく\u200b見て。\u200b"
              "歯を\u200bタップすると\u200b白、\u200b金、\u200bすきまの\u200b順に\u200b変わります。"),
-            ("Top row, left to right: gold, white, white, gap, white, white. Bottom row: gap, gold, gold, white, "
-             "white, white. Then tap the padlock: it drops, and the curtain opens.",
+            ("Top row: gold, white, white, gap, white, white. Bottom: gap, gold, gold, white, white, white. "
+             "Then tap the padlock: it drops.",
              "上の\u200b列は\u200b左から\u200b金、\u200b白、\u200b白、\u200bすきま、\u200b白、\u200b白。\u200b"
              "下の\u200b列は\u200bすきま、\u200b金、\u200b金、\u200b白、\u200b白、\u200b白。\u200b"
-             "それから\u200b南京錠を\u200bタップ。\u200b落ちて\u200bカーテンが\u200b開きます。"),
+             "それから\u200b南京錠を\u200bタップ。"),
         ],
     },
     15: {

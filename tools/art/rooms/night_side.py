@@ -107,7 +107,7 @@ def hole(d, x, y, w, h):
 LOCK = (250, 290, 220, 330)     # the padlock: its shackle through the curtain's eyelets, its body
 PLATE = (282, 470, 156, 104)    # the teeth lock on the padlock's body
 FALL = (100, 280, 420, 640)     # where the padlock falls
-DROP = (110, 810, 210, 104)     # where it lies on the floor
+DROP = (56, 808, 210, 104)     # where it lies on the floor
 
 
 def curtain_bg(d):
@@ -172,7 +172,6 @@ def teethlock_pic(d):
 def paddrop_pic(d):
     """The padlock lying on its side with its shackle sprung open (to the left)."""
     x, y, w, h = DROP
-    d.ellipse(x + w * 0.55, y + h - 6, w * 0.42, 10, FLOORD, None)
     bx, by, bw, bh = x + 70, y + 8, 130, h - 22
     d.path('M%s %s L%s %s A%s %s 0 0 0 %s %s L%s %s' % (
         f(bx + 4), f(by + 20), f(x + 40), f(by + 20), f(28), f(28), f(x + 40), f(by + bh - 28), f(bx - 20),
@@ -319,7 +318,7 @@ def moon():
 
 
 POLE = (420, 170, 620)            # the pole: x, top, foot
-HANDLE = (250, 560, 200, 130)
+HANDLE = (190, 600, 200, 120)
 DOUGHMID = (70, 710, 280, 120)
 RAVIMID = (160, 728, 84, 80)
 
@@ -341,8 +340,8 @@ def flag_bg(d):
 
 def handle_lying(d):
     x, y, w, h = HANDLE
-    d.ellipse(x + w / 2, y + h - 22, w * 0.42, 12, MOOND, None)
-    item(d, items.handle, x + w / 2, y + h / 2 - 6, 150, rot=55)
+    d.ellipse(x + w / 2, y + h / 2 + 18, w * 0.4, 10, MOOND, None)
+    item(d, items.handle, x + w / 2, y + h / 2, 150, rot=45)
 
 
 def flagview():
