@@ -156,7 +156,7 @@ def thursday_bg(d):
     arch(d, LEFT_ARCH[0], LEFT_ARCH[1], CREAM, 'rainy')
     arch(d, RIGHT_ARCH[0], RIGHT_ARCH[1], CREAM, 'windy')
     # the calendar: the week with Thursday ringed, and a little TV under it
-    d.rect(270, 120, 180, 200, 8, WHITE, ESP, SW)
+    d.rect(270, 120, 180, 250, 8, WHITE, ESP, SW)
     d.rect(270, 120, 180, 44, 8, ROSE, ESP, SW)
     d.circle(300, 120, 6, ESP, None)
     d.circle(420, 120, 6, ESP, None)
@@ -165,13 +165,14 @@ def thursday_bg(d):
         y = 184 + (k // 4) * 52
         d.rect(x, y, 32, 40, 4, mix(CREAM, WHITE, 0.5), ESP, 1.5)
     d.circle(300 + 3 * 40, 204, 24, None, ROSE, 5)
-    d.rect(336, 250, 60, 44, 6, CREAM, ESP, SD)
-    d.rect(342, 256, 40, 32, 4, NIGHT, None)
-    W.cloud(d, 362, 272, 12, WHITE)
-    d.line(396, 262, 402, 262, ESP, 3)
+    # the TV under the week, clear of its days
+    d.rect(330, 300, 60, 44, 6, CREAM, ESP, SD)
+    d.rect(336, 306, 40, 32, 4, NIGHT, None)
+    W.cloud(d, 356, 322, 12, WHITE)
+    d.line(390, 312, 396, 312, ESP, 3)
     # the note pinned under it
-    d.rect(282, 340, 156, 110, 4, '#FFF6C8', ESP, SW)
-    d.circle(360, 342, 6, ROSE, ESP, SD)
+    d.rect(282, 392, 156, 110, 4, '#FFF6C8', ESP, SW)
+    d.circle(360, 394, 6, ROSE, ESP, SD)
 
 
 def thursday():
@@ -179,7 +180,7 @@ def thursday():
                                                'the Thursday room: a calendar with Thursday ringed, two ways on',
                                                'rooms/maze'), [
         words('thursdaytitle', (278, 128, 164, 30), 'THURSDAY', '木曜日', 22, WHITE),
-        words('thursdaynote', (288, 350, 144, 94), "Follow\nThursday's\nforecast", '木曜日の\n天気予報の\nとおりに', 22,
+        words('thursdaynote', (288, 402, 144, 94), "Follow\nThursday's\nforecast", '木曜日の\n天気予報の\nとおりに', 22,
               ESP),
         hotspot('toleftorange', (LEFT_ARCH[0], 150, LEFT_ARCH[1], 570), 'Pushtoleftorange'),
         hotspot('torightorange', (RIGHT_ARCH[0], 150, RIGHT_ARCH[1], 570), 'Pushtorightorange'),
