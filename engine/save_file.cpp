@@ -173,9 +173,11 @@ SaveData SaveFile::load() {
   try {
     Files files(storage_, format_);
     const std::string backup = backupOf(name_);
+    knownStamp_.clear();
     ReadResult main = files.read(name_);
     switch (main.state) {
     case ReadResult::State::Good:
+      knownStamp_ = storage_.stamp(name_);
       return std::move(main.data);
     case ReadResult::State::Newer:
       readOnly_ = true;
@@ -256,10 +258,17 @@ bool SaveFile::write(const SaveData& data) {
       return false;
     }
 
-    // Look at what is there now rather than trusting the last load: only a
-    // good save may become the backup, and a damaged one is kept aside.
+    // Only a good save may become the backup, and a damaged one is kept
+    // aside. The file is still the good save this app last read or wrote
+    // while it carries that one's stamp; anything else (no stamp, a file
+    // changed by someone else) is read to see what it is.
     Files files(storage_, format_);
-    const ReadResult current = files.read(name_);
+    ReadResult current;
+    if (const std::string known = std::exchange(knownStamp_, {});
+        !known.empty() && storage_.stamp(name_) == known)
+      current.state = ReadResult::State::Good;
+    else
+      current = files.read(name_);
     std::string note;
     switch (current.state) {
     case ReadResult::State::Missing:
@@ -295,6 +304,7 @@ bool SaveFile::write(const SaveData& data) {
       log_.error("save: could not save " + name_ + " (" + written.error + ")" + note);
       return false;
     }
+    knownStamp_ = storage_.stamp(name_);
     if (!note.empty()) log_.error("save: saved " + name_ + note);
     return true;
   } catch (const std::exception& e) {
@@ -304,6 +314,7 @@ bool SaveFile::write(const SaveData& data) {
 }
 
 void SaveFile::remove() {
+  knownStamp_.clear();
   try {
     if (readOnly_) {
       log_.info("save: new game; " + name_ +

@@ -3,7 +3,9 @@
 //
 // Nothing is ever lost:
 //  * each write replaces the file at once (the storage's promise) and the
-//    previous good file is kept as "<name>.bak";
+//    previous good file is kept as "<name>.bak". What the previous write (or
+//    the load) left is known by the file's stamp: while the file still
+//    carries it, it is not read again;
 //  * a damaged or unreadable file is moved aside ("<name>.damaged-<n>"), never
 //    overwritten, and the backup is loaded instead, with one error line logged;
 //  * a file written by a newer version of the game is left untouched: the
@@ -60,6 +62,9 @@ private:
   std::string format_;
   std::string name_;
   bool readOnly_ = false;
+  // The storage's stamp of the file when it last held a good save this app
+  // read or wrote; empty when that is not known.
+  std::string knownStamp_;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/save_storage.h"
 
+#include <functional>
+
 namespace engine {
 
 StoredFile MemoryStorage::read(const std::string& name) {
@@ -11,6 +13,7 @@ StoredFile MemoryStorage::read(const std::string& name) {
   }
   const auto it = files.find(name);
   if (it == files.end()) return out;
+  ++reads;
   out.state = StoredFile::State::Found;
   out.bytes = it->second;
   return out;
@@ -50,6 +53,12 @@ StorageResult MemoryStorage::remove(const std::string& name) {
   files.erase(name);
   unreadable.erase(name);
   return {};
+}
+
+std::string MemoryStorage::stamp(const std::string& name) {
+  const auto it = files.find(name);
+  if (it == files.end() || unreadable.count(name)) return {};
+  return std::to_string(it->second.size()) + ":" + std::to_string(std::hash<std::string>{}(it->second));
 }
 
 std::vector<std::string> MemoryStorage::list() {

@@ -44,6 +44,11 @@ public:
   virtual StorageResult remove(const std::string& name) = 0;
   // The name of every entry in the storage.
   virtual std::vector<std::string> list() = 0;
+  // A cheap mark of a file's present content: it changes whenever the file
+  // is written, replaced or edited, by this app or anyone else. Empty when
+  // the file is not there or the storage cannot tell (then the save reads
+  // the file to learn what it holds).
+  virtual std::string stamp(const std::string& name) { return (void)name, std::string(); }
 };
 
 // A storage in memory: for tests, benchmarks and back-ends that keep the
@@ -57,12 +62,15 @@ public:
   StorageResult move(const std::string& from, const std::string& to) override;
   StorageResult remove(const std::string& name) override;
   std::vector<std::string> list() override;
+  // The content's length and hash: a test that edits `files` directly changes it.
+  std::string stamp(const std::string& name) override;
 
   std::map<std::string, std::string> files;
   // Files whose reads fail as unreadable (the file itself stays in `files`),
   // and names whose writes, copies to, moves from or to, and removals fail.
   std::set<std::string> unreadable, unwritable;
   int writes = 0; // successful writes and copies
+  int reads = 0;  // reads of a file that is there
 };
 
 } // namespace engine

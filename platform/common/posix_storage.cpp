@@ -220,6 +220,14 @@ StorageResult PosixStorage::remove(const std::string& name) {
   return {};
 }
 
+std::string PosixStorage::stamp(const std::string& name) {
+  struct stat info;
+  if (::lstat(at(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" +
+         std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+         std::to_string(info.st_mtim.tv_nsec);
+}
+
 std::vector<std::string> PosixStorage::list() {
   std::vector<std::string> names;
   std::error_code ec;

@@ -24,6 +24,9 @@ public:
   // Also removes "<name>.tmp" and "<name>.new".
   engine::StorageResult remove(const std::string& name) override;
   std::vector<std::string> list() override;
+  // The file's identity, size and modification time: a rename over it or a
+  // write into it changes one of them.
+  std::string stamp(const std::string& name) override;
 
   const std::filesystem::path& folder() const { return folder_; }
 

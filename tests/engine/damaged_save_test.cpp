@@ -214,6 +214,7 @@ public:
   }
   engine::StorageResult remove(const std::string& n) override { return step(), inner_.remove(n); }
   std::vector<std::string> list() override { return step(), inner_.list(); }
+  std::string stamp(const std::string& n) override { return step(), inner_.stamp(n); }
   int calls = 0;
   bool killed = false;
 

@@ -169,6 +169,31 @@ TEST_F(SaveFileTest, ThePreviousFileBecomesTheBackup) {
   EXPECT_TRUE(log_.lines.empty());
 }
 
+// What the load or the last write left is known: playing on, a write only
+// looks at the file's stamp, never reads the file again. A store that has
+// not seen the file yet reads it once.
+TEST_F(SaveFileTest, WritesDoNotReadBackWhatTheLastOneLeft) {
+  for (const bool loadFirst : {true, false}) {
+    SCOPED_TRACE(loadFirst ? "after a load" : "without a load");
+    reset();
+    ASSERT_TRUE(writeFresh(kFirstGame));
+    storage_.reads = 0;
+    SaveFile store(storage_, log_, game::kSaveFormat);
+    if (loadFirst) {
+      EXPECT_EQ(store.load(), kFirstGame);
+    }
+    std::string previous = bytesOf("save.json");
+    for (const SaveData& data : {kSecondGame, kThirdGame, kSecondGame}) {
+      ASSERT_TRUE(store.write(data));
+      EXPECT_EQ(bytesOf("save.json.bak"), previous);
+      previous = bytesOf("save.json");
+    }
+    EXPECT_EQ(storage_.reads, 1);
+    EXPECT_EQ(loadFresh(), kSecondGame);
+    EXPECT_TRUE(log_.lines.empty());
+  }
+}
+
 TEST_F(SaveFileTest, MissingMainWithAGoodBackupLoadsTheBackup) {
   ASSERT_TRUE(writeFresh(kFirstGame));
   ASSERT_TRUE(writeFresh(kSecondGame));

@@ -157,6 +157,43 @@ TEST_F(PosixStorageTest, LeftoversOfAnInterruptedWriteAreIgnoredAndCleared) {
   EXPECT_TRUE(log_.lines.size() == 1 && !log_.lines[0].isError);
 }
 
+// A write trusts what the last one left only while the file is that file:
+// another program replacing it (a newer game, as a new file renamed over
+// it) or editing it in place is seen, and handled as a fresh look at the
+// file would.
+TEST_F(PosixStorageTest, ASaveChangedByAnotherProgramIsSeenAtTheNextWrite) {
+  const std::string newer = R"({"format": "cafe-escape-save", "version": 9})";
+  struct Case {
+    const char* what;
+    bool renamedOver;
+    std::string bytes;
+    bool refused; // the store turns read-only; else the bytes are set aside
+  };
+  const Case cases[] = {
+      {"a newer game renames its save over it", true, newer, true},
+      {"a newer game writes into it", false, newer, true},
+      {"an editor scribbles over it", false, "scribbled", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset();
+    PosixStorage storage(dir_);
+    SaveFile store(storage, log_, game::kSaveFormat);
+    ASSERT_TRUE(store.write(kFirstGame));
+    ASSERT_TRUE(store.write(kSecondGame));
+    if (c.renamedOver) {
+      put(at("other.tmp"), c.bytes);
+      fs::rename(at("other.tmp"), at("save.json"));
+    } else {
+      put(at("save.json"), c.bytes);
+    }
+    EXPECT_EQ(store.write(kThirdGame), !c.refused);
+    EXPECT_EQ(store.readOnly(), c.refused);
+    EXPECT_EQ(bytesOf(at(c.refused ? "save.json" : "save.json.damaged-1")), c.bytes);
+    EXPECT_EQ(loadFresh(dir_), c.refused ? SaveData{} : kThirdGame);
+  }
+}
+
 TEST_F(PosixStorageTest, AnUnreadableSaveIsMovedAsideWhole) {
   ASSERT_TRUE(writeFresh(dir_, kFirstGame));
   ASSERT_TRUE(writeFresh(dir_, kSecondGame));

@@ -67,6 +67,7 @@ public:
   StorageResult move(const std::string& f, const std::string& t) override { return inner.move(f, t); }
   StorageResult remove(const std::string& n) override { return inner.remove(n); }
   std::vector<std::string> list() override { return inner.list(); }
+  std::string stamp(const std::string& n) override { return inner.stamp(n); }
 
   MemoryStorage inner;
   App* app = nullptr;
