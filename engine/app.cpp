@@ -14,11 +14,15 @@ bool App::launch(const std::string& scene) {
 }
 
 bool App::loadNow(const std::string& scene) {
-  LoadResult loaded = loadScene(scene, assets_, registry_);
-  if (!loaded.ok()) {
-    errors_ = loaded.errors;
-    for (const std::string& e : errors_) services_.log->error(e);
-    return false;
+  auto built = built_.find(scene);
+  if (built == built_.end()) {
+    LoadResult loaded = loadScene(scene, assets_, registry_);
+    if (!loaded.ok()) {
+      errors_ = loaded.errors;
+      for (const std::string& e : errors_) services_.log->error(e);
+      return false;
+    }
+    built = built_.emplace(scene, std::move(loaded.world)).first;
   }
   // The keys live on in the app from scene to scene, even those written
   // since the last quiet state.
@@ -27,7 +31,7 @@ bool App::loadNow(const std::string& scene) {
   if (carry) store_.flush();
 
   world_.stopLoops(); // the old scene's music ends with it
-  world_ = std::move(loaded.world);
+  world_ = built->second;
   world_.services = services_;
   world_.host = this;
   world_.appTime = appTime_;

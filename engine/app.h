@@ -3,6 +3,7 @@
 // one frame at a time, carries the progress keys from scene to scene and
 // keeps the save file up to date. Back-ends (headless, window, browser) own
 // an App and feed it frames, taps and drags.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,9 @@ private:
   Services services_;
   SaveStore store_;
   World world_;
+  // Each scene as its data builds it, before its start: a scene entered
+  // again starts from a copy, its files are read once.
+  std::map<std::string, World> built_;
   std::optional<std::string> pending_;
   std::vector<std::string> errors_;
   double appTime_ = 0;

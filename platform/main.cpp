@@ -1,7 +1,7 @@
 // cafe-escape: the game in a window, a play script headless, or a check of
-// the scene data. Built with CAFE_HEADLESS_ONLY (the WebAssembly build that
-// runs under node) it plays scripts and checks, without the window or
-// screenshots.
+// the scene data. Built with CAFE_HEADLESS_ONLY (cafe-escape-headless, and
+// the WebAssembly build that runs under node) it plays scripts and checks,
+// without the window or screenshots and without SDL.
 #include <algorithm>
 #include <cstring>
 #include <iostream>
@@ -181,20 +181,21 @@ int main(int argc, char** argv) {
     script.dataDir = dataDir;
 #ifdef CAFE_HEADLESS_ONLY
     if (!script.screenshot.empty()) {
-      std::cerr << "--screenshot needs the desktop build, which draws\n";
+      std::cerr << "--screenshot needs cafe-escape, the desktop build, which draws\n";
       return 2;
     }
-    return platform::runScript(script, assets, registry, nullptr);
+    return platform::runScript(script, assets, registry, settings, nullptr);
   }
+  (void)sceneGiven; // only the window starts elsewhere than the script says
   std::cerr << "this build plays scripts (--headless --script FILE) and checks the data; the window is in "
-               "the desktop build\n";
+               "cafe-escape, the desktop build\n";
   return 2;
 #else
     platform::ShotFunction shot = [&assets](const engine::Scene& scene, const std::filesystem::path& file,
                                             std::string& error) {
       return platform::renderToPng(scene, assets, file.string(), error);
     };
-    return platform::runScript(script, assets, registry, shot);
+    return platform::runScript(script, assets, registry, settings, shot);
   }
 
   // The window.

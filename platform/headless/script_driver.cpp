@@ -91,13 +91,11 @@ bool startsWith(const std::string& s, const std::string& prefix) { return s.rfin
 class Driver {
 public:
   Driver(const ScriptOptions& o, const engine::AssetSource& assets, const engine::Registry& registry,
-         const ShotFunction& shot)
-      : opts_(o), assets_(assets), registry_(registry), shot_(shot) {
+         const engine::Settings& settings, const ShotFunction& shot)
+      : opts_(o), assets_(assets), registry_(registry), settings_(settings), shot_(shot) {
     device_.setLanguage(o.language);
     device_.setOnline(o.online);
     currentScene_ = o.scene;
-    std::string error;
-    if (!engine::Settings::load(assets, settings_, error)) std::cerr << error << "\n";
   }
 
   ~Driver() {
@@ -144,11 +142,11 @@ private:
   long framesSpent_ = 0;
   const engine::AssetSource& assets_;
   const engine::Registry& registry_;
+  const engine::Settings& settings_;
   ShotFunction shot_;
   engine::SettableDevice device_;
   engine::NullAudio audio_;
   engine::Recorder recorder_;
-  engine::Settings settings_;
   // The house adverts of the running app: a fresh service at every launch,
   // with the fill and load time the script set for the loads that follow.
   std::unique_ptr<engine::HouseAds> ads_;
@@ -785,8 +783,8 @@ private:
 } // namespace
 
 int runScript(const ScriptOptions& options, const engine::AssetSource& assets,
-              const engine::Registry& registry, const ShotFunction& shot) {
-  Driver driver(options, assets, registry, shot);
+              const engine::Registry& registry, const engine::Settings& settings, const ShotFunction& shot) {
+  Driver driver(options, assets, registry, settings, shot);
   return driver.run();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/controller.h"
 #include "engine/loader.h"
 #include "engine/services.h"
+#include "engine/settings.h"
 
 namespace platform {
 
@@ -30,7 +31,8 @@ using ShotFunction =
 
 // Returns the process exit code: 0 when every line passed, 1 at the first
 // failing line (its number and the reason are printed), 2 for bad usage.
+// `settings` are the build settings as the caller read them.
 int runScript(const ScriptOptions& options, const engine::AssetSource& assets,
-              const engine::Registry& registry, const ShotFunction& shot);
+              const engine::Registry& registry, const engine::Settings& settings, const ShotFunction& shot);
 
 } // namespace platform

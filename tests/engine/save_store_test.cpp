@@ -156,6 +156,66 @@ TEST_F(SaveStoreTest, LeavingTheSceneKeepsBothScenesAndTheKeys) {
   EXPECT_FALSE(shown(*app, "cup"));
 }
 
+// The app's data read through a counter of the scene files read.
+class CountingAssets final : public AssetSource {
+public:
+  explicit CountingAssets(const AssetSource& inner) : inner_(inner) {}
+  AssetFile read(const std::string& path, std::size_t maxBytes) const override {
+    if (path.rfind("scenes/", 0) == 0) ++sceneFileReads;
+    return inner_.read(path, maxBytes);
+  }
+  bool isFile(const std::string& path) const override { return inner_.isFile(path); }
+  std::vector<std::string> list(const std::string& folder) const override { return inner_.list(folder); }
+  mutable int sceneFileReads = 0;
+
+private:
+  const AssetSource& inner_;
+};
+
+class Travel : public ControllerBase<Travel> {
+public:
+  const char* className() const override { return "Travel"; }
+  const OperationTable& operations() const override {
+    static const OperationTable table({
+        op("Pushtogame", &Travel::toGame),
+        op("Pushtoother", &Travel::toOther),
+    });
+    return table;
+  }
+  void toGame() { world->host->requestScene("Game"); }
+  void toOther() { world->host->requestScene("Other"); }
+};
+
+// A scene entered again starts as its data builds it, with what was saved
+// on top, while its files are read once per run of the app.
+TEST_F(SaveStoreTest, AScenesFilesAreReadOnceHoweverOftenItIsEntered) {
+  registry.add("Travel",
+               [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Travel>(); });
+  for (const char* scene : {"Game", "Other"})
+    data.write(std::string("scenes/") + scene + "/b.json",
+               R"({"hand": true, "objects": [{"name": "travel", "behaviours": [{"name": "Travel"}]}]})");
+  CountingAssets counting(data.assets);
+  file = std::make_unique<SaveFile>(storage, log, "test-save");
+  Services s;
+  s.log = &log;
+  App app(counting, registry, s, *file);
+  ASSERT_TRUE(app.launch("Game"));
+  app.call("Pushtake");
+  for (int round = 0; round < 3; ++round) {
+    app.call("Pushtoother");
+    ASSERT_EQ(app.sceneName(), "Other");
+    EXPECT_TRUE(shown(app, "cup")) << "the other scene's own cup";
+    app.world().setShown(app.world().scene.find("cup"), false);
+    app.call("Pushtogame");
+    ASSERT_EQ(app.sceneName(), "Game");
+    EXPECT_FALSE(shown(app, "cup"));
+    EXPECT_TRUE(shown(app, "cup_item"));
+    EXPECT_TRUE(shown(app, "unsaved")) << "what is not saved starts as the data has it";
+    app.world().setShown(app.world().scene.find("unsaved"), false);
+  }
+  EXPECT_EQ(counting.sceneFileReads, 4) << "two files of each scene, once";
+}
+
 TEST_F(SaveStoreTest, NewGameDeletesTheSave) {
   auto app = launch();
   app->call("Pushtake");

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/loader.h"
+#include "engine/settings.h"
 #include "fuzz_support.h"
 #include "game/register.h"
 #include "platform/common/folder_assets.h"
@@ -25,13 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)quiet;
+  static const platform::FolderAssets assets(CAFE_DATA_DIR);
+  static const engine::Settings settings = [] {
+    engine::Settings s;
+    std::string error;
+    engine::Settings::load(assets, s, error);
+    return s;
+  }();
   const std::filesystem::path script = fuzz::workFolder() / "fuzzed.play";
   fuzz::writeFile(script, data, size);
   platform::ScriptOptions options;
   options.script = script;
   options.scene = "KALDERUNE";
   options.maxSeconds = 30;
-  const int code = platform::runScript(options, platform::FolderAssets(CAFE_DATA_DIR), registry, nullptr);
+  const int code = platform::runScript(options, assets, registry, settings, nullptr);
   if (code != 0 && code != 1 && code != 2) std::abort();
   return 0;
 }
