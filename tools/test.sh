@@ -19,7 +19,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 # The optimised build plays every play script too: the game as shipped.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCAFE_BENCH=OFF >/dev/null
-cmake --build build/release -j"$(nproc)" --target cafe-escape
+cmake --build build/release -j"$(nproc)" --target cafe-escape cafe-escape-headless
 (cd build/release && ctest --output-on-failure -j"$(nproc)" -R '^(play|driver)\.')
 
 emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=MinSizeRel -DCAFE_BENCH=OFF >/dev/null
