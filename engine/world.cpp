@@ -287,6 +287,10 @@ void World::playClip(ObjId id, const std::string& clipName) {
   applyClip(clips.back(), scene.clipLibrary.at(clipName), 0);
 }
 
+void World::stopClip(ObjId id) {
+  std::erase_if(clips, [&](const PlayingClip& pc) { return pc.object == id; });
+}
+
 void World::advanceClips(double dt) {
   for (PlayingClip& pc : clips) {
     const Clip& clip = scene.clipLibrary.at(pc.clip);

@@ -144,6 +144,9 @@ public:
   // Effects, used by controllers and by the steps.
   void setShown(ObjId id, bool shown);
   void playClip(ObjId id, const std::string& clip);
+  // Stops the clip the object plays, if any: its tracks stay where they are
+  // and write nothing more (a call hung up before its bubble has opened).
+  void stopClip(ObjId id);
   void playSound(ObjId owner, int element, const std::string& channel);
   // Turns a toggle on; the others of its group go off.
   void selectToggle(ObjId id);

@@ -103,11 +103,14 @@ public:
 
   // The boutique's night side.
   void Pushpad1(); // the padlock drops off the curtain once the teeth lock is open
+  // The balcony: the game's way out after the epilogue, to the title.
+  void Pushbackoreality();
 
   // The telephone's keypad: each key passes its digit.
   void AddDigit(const std::string& digit);
   void clearTyped();
-  void telephoneStep(); // every frame
+  void stopCallBubble(); // the hang-up ends the bubble's clip
+  void telephoneStep();  // every frame
 
   ProgressStore store() const { return ProgressStore(*world); }
   // Removes the scene's banner (the GoogleAds2 on the object `banneradmob`):

@@ -21,6 +21,8 @@ std::vector<engine::Operation> allMoves() {
   append(moves, sideKitchenMoves());
   append(moves, weatherDoorsMoves());
   append(moves, nightSideMoves());
+  append(moves, stairsMoves());
+  append(moves, balconyMoves());
   return moves;
 }
 
@@ -39,6 +41,7 @@ std::vector<engine::Operation> allOperations() {
   append(ops, sideKitchenOperations());
   append(ops, weatherDoorsOperations());
   append(ops, nightSideOperations());
+  append(ops, balconyOperations());
   return ops;
 }
 

@@ -50,6 +50,9 @@ std::vector<engine::Operation> nightSideMoves();
 std::vector<engine::Operation> nightSideOperations();
 std::unordered_map<std::string, engine::Steps> nightSideSequences();
 std::vector<std::string> nightSideNames();
+std::vector<engine::Operation> stairsMoves();
+std::vector<engine::Operation> balconyMoves();
+std::vector<engine::Operation> balconyOperations();
 
 std::vector<engine::Operation> allMoves();      // every area's moves
 std::vector<engine::Operation> allOperations(); // the moves and every other operation

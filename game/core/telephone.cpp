@@ -19,6 +19,12 @@ void GameManager::AddDigit(const std::string& digit) {
 
 void GameManager::clearTyped() { codeText1Value.clear(); }
 
+// Hanging up while the bubble still opens: its clip would show the bubble
+// and the answer again after the hang-up hid them, so it stops first.
+void GameManager::stopCallBubble() {
+  if (const ObjId bubble = obj("fukidashiAnim"); bubble != kNoObj) world->stopClip(bubble);
+}
+
 void GameManager::telephoneStep() {
   const ObjId display = obj("codeText1");
   if (display != kNoObj && scene().at(display).text) scene().at(display).text->text = codeText1Value;
@@ -41,7 +47,8 @@ std::vector<Operation> telephoneOperations() {
       op("Pushcall",
          {hide("phone1"), show("phone2"), show("down"), hide("call"), hide("phonecover"), sound(Phonemove)}),
       op("Pushdown", {show("phone1"), hide("phone2"), hide("down"), call(&GameManager::clearTyped),
-                      show("call"), show("phonecover"), hide("fukidashi"), hide("answer"), sound(Phonemove)}),
+                      show("call"), show("phonecover"), call(&GameManager::stopCallBubble), hide("fukidashi"),
+                      hide("answer"), sound(Phonemove)}),
   };
 }
 

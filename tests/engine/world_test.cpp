@@ -210,6 +210,22 @@ TEST_F(WorldTest, ClipAnimatesChildrenAndEndsOnItsLastKeys) {
   EXPECT_EQ(recorder.clips[1].clip, "blink");
 }
 
+TEST_F(WorldTest, StoppedClipLeavesItsTracksWhereTheyAre) {
+  world.invoke("Pulse");
+  seconds(0.25);
+  const ObjId lamp = world.scene.find("lamp");
+  const float angle = world.scene.at(world.scene.find("bulb")).angle;
+  world.stopClip(lamp);
+  EXPECT_TRUE(world.quiet()) << "nothing plays any more";
+  seconds(1);
+  EXPECT_FALSE(shown("lamp")) << "the key at 0.5 s that shows the lamp is never reached";
+  EXPECT_FLOAT_EQ(world.scene.at(world.scene.find("bulb")).angle, angle);
+  world.stopClip(lamp); // stopping what has stopped changes nothing
+  world.invoke("Pulse");
+  seconds(0.6);
+  EXPECT_TRUE(shown("lamp")) << "playing again starts afresh";
+}
+
 // A far view's copy of a thing shows what the close view shows, whatever
 // changed it: a row, the rest of a timed sequence, a clip, a set-up command.
 TEST_F(WorldTest, FollowerTakesItsLeadersShownState) {

@@ -230,6 +230,14 @@ PAGES = {
     19: {
         "title": ("The window room, the drink and the stairs",
                   "窓の\u200b部屋、飲み物、電話、階段"),
-        "steps": [],
+        "steps": [
+            # after the ending
+            ("After the ending, continue: the bird memo's number is for the telephone in the second wall room.",
+             "エンディングの\u200bあと、続きから。小鳥の\u200bメモの\u200b番号は\u200b二つ目の\u200b壁の\u200b部屋の\u200b電話へ。"),
+            ("Dial 1874103. The weather door then leads up the stairs: right, right, right, left, right.",
+             "1874103に\u200b電話を。天気の\u200bドアの\u200b先の\u200b階段は\u200b右、右、右、左、右。"),
+            ("At the top, the balcony's last table; its note leads back to the title.",
+             "上の\u200bバルコニーの\u200bテーブルの\u200bメモから\u200bタイトルへ\u200b戻れます。"),
+        ],
     },
 }

@@ -108,7 +108,7 @@ def panels():
 # hidden holder until their rooms are built, and then move into those views.
 ROOM_SIDE = ["baglock", "clock", "glasslock",
              "Roomwindow", "Roomclock", "nightwin", "sunsetwin", "nightview", "sunsetview", "clear1", "clear2",
-             "absorbmask", "empty", "filled", "emptymini", "filledmini", "boutiquemini", "stairmini"]
+             "absorbmask", "empty", "filled", "emptymini", "filledmini"]
 
 
 def lock_rooms():
@@ -117,12 +117,12 @@ def lock_rooms():
         o = {"name": name, "save": True, "size": [120, 150]}
         if name in ("roselock", "kitchenlock", "baglock", "teethlock", "glasslock"):
             o["image"] = {"picture": "locks/padlock_closed"}
-        if name in ("sunsetwin", "sunsetview", "clear2", "absorbmask", "filled", "filledmini", "stairmini"):
+        if name in ("sunsetwin", "sunsetview", "clear2", "absorbmask", "filled", "filledmini"):
             o["shown"] = False
         objects.append(o)
     objects.append({"name": "PipeAnim", "shown": False, "save": True, "size": [120, 150], "clips": ["pipeAnim"],
                     "image": {"color": "#F29E4C"}})
-    return {"note": "Objects of rooms not built yet that the locks and the telephone change.",
+    return {"note": "Objects of rooms not built yet that the locks change.",
             "clips": {"pipeAnim": {"length": 2, "tracks": [
                 {"path": "", "prop": "alpha", "keys": [[0, 0.2], [1, 1], [2, 0.6]]}]}},
             "objects": [{"name": "roomsToBuild", "shown": False, "children": objects}]}

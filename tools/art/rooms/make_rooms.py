@@ -3,7 +3,7 @@
 files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
-hand) and data/scenes/KALDERUNE/30_hall.json .. 48_night_side.json,
+hand) and data/scenes/KALDERUNE/30_hall.json .. 49_balcony.json,
 62_documents.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
@@ -21,6 +21,7 @@ import kitchenroom  # noqa: E402
 import night_side  # noqa: E402
 import shelves  # noqa: E402
 import side_kitchen  # noqa: E402
+import stairs  # noqa: E402
 import story  # noqa: E402
 import tables  # noqa: E402
 import weather_doors  # noqa: E402
@@ -31,7 +32,7 @@ def rooms_to_build():
     # The moves of these areas already hide the rooms next to them; those
     # rooms come with later areas, which take these names over.
     return [Node(name, None, shown=False, note='a room still to be built: its area replaces this') for name in
-            ('Roomwall2', 'Roomwc', 'Roomstair1', 'Roomstair6')]
+            ('Roomwall2', 'Roomwc')]
 
 
 def main():
@@ -64,6 +65,12 @@ def main():
                 'room and its window, the moon, the flag and the ground with the ravioli dough.', ns_views, ns_clips)
     write_scene('62_documents.json', 'Documents of the café hall, closed with the item close-ups.',
                 docs.documents())
+    write_scene('42_weatherdoor_ways.json', 'Beside the weather door: a small framed picture of where it leads '
+                'now.', stairs.weatherdoor_ways(), parent='Roomweatherdoor')
+    write_scene('47_stairs.json', 'After the ending: the stairs behind the weather door, five landings and the top.',
+                stairs.views()[:6])
+    write_scene('49_balcony.json', 'The balcony at the top of the stairs, its last table and the note on it.',
+                [*stairs.views()[6:], *stairs.overlays()])
     story.write_panel()
     print('%d pictures written' % len(WRITTEN))
 
