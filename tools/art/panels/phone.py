@@ -92,44 +92,40 @@ def phone2():
 
 
 # ---------------------------------------------------------------- the room (720 x 960)
+# The second wall room's wallpaper: a pale blue-cream with its stripes, as in its far view.
+W2 = mix(SKY, CREAM, 0.72)
+W2D = mix(SKY, CREAM, 0.45)
+KEYPAD_AT = (20, 520)   # the keypad plate's top-left corner in room.svg, at its scale in the view (0.74)
+
+
 def room():
     d = new(5, 3)
-    # wall and floor
-    d.rect(0, 0, 720, 740, 0, CREAM, None)
-    for x in range(40, 720, 80):
-        d.line(x, 0, x, 660, mix(CREAM, LATTE, 0.22), 14)
-    d.rect(0, 640, 720, 100, 0, mix(CREAM, LATTE, 0.35), None)
-    d.line(0, 640, 720, 640, ESP, 4)
-    d.rect(0, 740, 720, 220, 0, LATTE, None)
-    for y in (800, 870, 940):
-        d.line(0, y, 720, y, WOODD, 3)
-    for k, y in enumerate((740, 800, 870)):
-        for x in range(90 + 110 * (k % 2), 720, 230):
-            d.line(x, y, x, y + (60 if y == 740 else 70), WOODD, 3)
-    d.rect(-4, 722, 728, 22, 0, WHITE, ESP, 4)
-    # the framed bird picture
-    d.rect(262, 26, 196, 140, 10, LATTE, ESP, 5)
-    d.rect(280, 44, 160, 104, 4, SKY, ESP, 3.5)
-    d.path('M282 136 Q330 112 372 130 Q408 116 438 128 L438 146 L282 146 Z', MINT, None)
-    d.circle(410, 70, 12, WHITE, None)
-    d.circle(428, 66, 9, WHITE, None)
-    objects.bird(d, 336, 96, 22, 3)
-    d.line(360, 26, 360, 6, ESP, 3)
-    d.circle(360, 6, 4, GOLD, ESP, 2)
-    # the side table
-    d.ellipse(360, 846, 250, 16, mix(LATTE, ESP, 0.3), None)
-    for x in (156, 540):
-        d.path('M%s 560 L%s 840 L%s 840 L%s 560 Z' % (x, x + 6, x + 24, x + 30), WOODD, ESP, 4)
-    d.rect(136, 490, 448, 92, 10, LATTE, ESP, 5)
-    d.rect(180, 510, 360, 54, 8, mix(LATTE, WHITE, 0.2), ESP, 3.5)
-    d.circle(360, 537, 8, GOLD, ESP, 3)
-    d.path('M110 474 L610 474 Q622 474 620 486 L618 496 L102 496 L100 486 Q98 474 110 474 Z', LATTE, ESP, 5)
-    d.path('M120 466 L600 466 Q614 466 612 476 L108 476 Q106 466 120 466 Z', mix(LATTE, WHITE, 0.3), ESP, 4)
+    # the wall, its stripes and the ceiling band, the skirting and the floor
+    d.rect(0, 0, 720, 880, 0, W2, None)
+    for x in range(24, 720, 64):
+        d.rect(x, 40, 10, 840, 0, W2D, None)
+    d.rect(0, 0, 720, 40, 0, mix(W2, ESP, 0.12), None)
+    d.line(0, 40, 720, 40, ESP, 4)
+    d.rect(0, 858, 720, 22, 0, mix(LATTE, WHITE, 0.35), ESP, 4)
+    d.rect(0, 880, 720, 80, 0, LATTE, None)
+    d.line(0, 880, 720, 880, ESP, 4)
+    for x in range(60, 720, 180):
+        d.line(x, 880, x, 960, WOODD, 3)
+    # the wall shelf the telephone stands on, on two brackets, as the room shows it from afar
+    d.ellipse(360, 478, 230, 10, mix(W2, ESP, 0.25), None)
+    d.rect(100, 466, 520, 34, 8, LATTE, ESP, 5)
+    d.path('M112 472 L606 472', None, mix(LATTE, WHITE, 0.4), 4)
+    for bx in (170, 520):
+        d.path('M%d 500 L%d 500 L%d 590 Z' % (bx, bx + 34, bx + 34), WOODD, ESP, 4)
+    # the keypad hangs on the wall under the shelf by its cord
+    kx, ky = KEYPAD_AT
+    d.path('M%d 500 Q%d 510 %d %d' % (kx + 180, kx + 150, kx + 133, ky + 4), None, ESP, 7)
+    d.path('M%d 500 Q%d 510 %d %d' % (kx + 180, kx + 150, kx + 133, ky + 4), None, mix(ROSE, ESP, 0.2), 4)
     # a plant in the corner
-    d.path('M616 780 L700 780 L690 860 L626 860 Z', ROSE, ESP, 4)
-    d.rect(610, 770, 96, 18, 6, mix(ROSE, ESP, 0.15), ESP, 4)
-    for x, y, ang, L in ((658, 770, -100, 90), (652, 772, -140, 70), (664, 772, -50, 76), (660, 770, -75, 110),
-                         (650, 774, -165, 50)):
+    d.path('M616 800 L700 800 L690 878 L626 878 Z', ROSE, ESP, 4)
+    d.rect(610, 790, 96, 18, 6, mix(ROSE, ESP, 0.15), ESP, 4)
+    for x, y, ang, L in ((658, 790, -100, 90), (652, 792, -140, 70), (664, 792, -50, 76), (660, 790, -75, 110),
+                         (650, 794, -165, 50)):
         leaf(d, x, y, L, L * 0.3, ang, BASIL, MINT, 3.5)
     # the telephone's body where phone1/phone2 are drawn over it
     with d.g('translate(%d %d)' % PHONE_AT):
@@ -216,14 +212,36 @@ def cloth_cover():
 
 def fukidashi():
     d = new(6, 3.5)
-    d.path('M76 14 L484 14 Q544 14 544 74 L544 166 Q544 226 484 226 L176 226 L46 288 L112 226 L76 226 '
-           'Q16 226 16 166 L16 74 Q16 14 76 14 Z', CREAM, ESP, 6)
+    d.path('M76 14 L484 14 Q544 14 544 74 L544 206 Q544 266 484 266 L176 266 L46 328 L112 266 L76 266 '
+           'Q16 266 16 206 L16 74 Q16 14 76 14 Z', CREAM, ESP, 6)
     d.path('M40 90 Q40 40 86 36', None, WHITE, 6)
     return d
 
 
+def turn_arrow(d, cx, cy, k, s=1.0):
+    """A turning arrow like the signs over the stairs' flights: k -1 left, +1 right."""
+    d.rect(cx - 34 * s, cy - 26 * s, 68 * s, 52 * s, 12 * s, WHITE, ESP, 3)
+    d.path('M%s %s L%s %s Q%s %s %s %s' % (f(cx - 16 * k * s), f(cy + 16 * s), f(cx - 16 * k * s), f(cy - 2 * s),
+                                          f(cx - 16 * k * s), f(cy - 12 * s), f(cx + 6 * k * s), f(cy - 12 * s)),
+           None, ESP, 5 * s)
+    d.poly([(cx + 4 * k * s, cy - 22 * s), (cx + 20 * k * s, cy - 12 * s), (cx + 4 * k * s, cy - 2 * s)], ESP, ESP, 2)
+
+
+STAIR_WAY = [1, 1, 1, -1, 1]   # the way up the stairs, landing by landing
+
+
+def stairway():
+    d = new(4, 2.5)
+    for n, k in enumerate(STAIR_WAY):
+        cx = 42 + n * 84
+        turn_arrow(d, cx, 30, k)
+        if n:
+            d.circle(cx - 42, 30, 4, ESP, None)
+    return d
+
+
 PICTURES = [
-    ('phone/room.svg', 720, 960, room, 'telephone view: side table, wall, bird picture; phone1/phone2 go at (150, 180)'),
+    ('phone/room.svg', 720, 960, room, 'telephone view: the second wall room\'s wall and shelf; phone1/phone2 go at (150, 180)'),
     ('phone/phone1.svg', 420, 300, phone1, 'the telephone, receiver down'),
     ('phone/phone2.svg', 420, 300, phone2, 'the telephone, receiver lifted'),
     ('phone/keypad.svg', 360, 460, keypad, 'keypad plate; keys go on it'),
@@ -232,5 +250,6 @@ PICTURES = [
     ('phone/call.svg', 140, 90, call_button(True), 'lift the receiver'),
     ('phone/down.svg', 140, 90, call_button(False), 'hang up'),
     ('phone/cover.svg', 360, 460, cloth_cover, 'cloth over the keypad while the receiver is down'),
-    ('phone/fukidashi.svg', 560, 300, fukidashi, 'speech bubble of the answer; text written by the game'),
+    ('phone/fukidashi.svg', 560, 340, fukidashi, 'speech bubble of the answer; text written by the game'),
+    ('phone/stairway.svg', 420, 60, stairway, 'the way up the stairs under the answer: right, right, right, left, right'),
 ]

@@ -446,7 +446,7 @@ def note_paper(d):
     d.rect(6, 6, w - 20, h - 24, 12, '#FFFDF7', ESP, SW * 1.6)
     d.rect(24, 24, w - 56, h - 60, 8, None, MINT, SD)
     items.bird(d, 90, 80, 26, SW)
-    d.path(heart_d(w - 90, 80, 5), ROSE, ESP, SW)
+    d.path(heart_d(w - 90, 78, 16), ROSE, ESP, SW)
     for k in range(5):
         d.circle(190 + k * 45, 80, 6, (GOLD, ROSE, MINT, SKY, GOLD)[k], ESP, SD)
 
@@ -464,7 +464,7 @@ def hadfun_closeup():
     paper = picture('hadfun', 560, 760, note_paper, 'the note on the last table: cream paper, a bird and a heart',
                     'docs')
     return docs.closeup('hadfunBig', (paper, 560, 760), 'Pushhadfunclose', [
-        docs.TextNode('writing', 460, 530, (0, 56),
+        docs.TextNode('writing', 460, 500, (0, 16),
                       'Dear friend,\n\nYou served every table, found every key and climbed all the way up here. '
                       'The café has never had a guest like you.\n\nThe cakes and the drinks are yours: tonight '
                       'everything is on the house. Stay as long as you like, and come back any night.\n\n'
