@@ -94,16 +94,11 @@ const Registry::Factory* Registry::find(const std::string& name) const {
   return it == factories_.end() ? nullptr : &it->second;
 }
 
-void rejectUnknownFields(const nlohmann::json& fields, std::initializer_list<const char*> known,
+void rejectUnknownFields(const Fields& fields, std::initializer_list<const char*> known,
                          std::vector<std::string>& errors) {
-  if (!fields.is_object()) {
-    errors.push_back("fields must be an object");
-    return;
-  }
-  for (auto it = fields.begin(); it != fields.end(); ++it) {
-    const bool isKnown =
-        std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; });
-    if (!isKnown) errors.push_back("unknown field \"" + it.key() + "\"");
+  for (const std::string& name : fields.names()) {
+    const bool isKnown = std::any_of(known.begin(), known.end(), [&](const char* k) { return name == k; });
+    if (!isKnown) errors.push_back("unknown field \"" + name + "\"");
   }
 }
 

@@ -13,8 +13,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/scene.h"
 
 namespace engine {
@@ -208,8 +206,8 @@ public:
 // data gives them (and reports any it does not know).
 class Registry {
 public:
-  using Factory = std::function<std::unique_ptr<Controller>(const nlohmann::json& fields,
-                                                            std::vector<std::string>& errors)>;
+  using Factory =
+      std::function<std::unique_ptr<Controller>(const Fields& fields, std::vector<std::string>& errors)>;
   void add(const std::string& name, Factory factory);
   const Factory* find(const std::string& name) const;
 
@@ -230,7 +228,7 @@ private:
 };
 
 // Reports every field of `fields` not in `known`.
-void rejectUnknownFields(const nlohmann::json& fields, std::initializer_list<const char*> known,
+void rejectUnknownFields(const Fields& fields, std::initializer_list<const char*> known,
                          std::vector<std::string>& errors);
 
 } // namespace engine

@@ -6,10 +6,83 @@
 namespace engine {
 namespace {
 
-constexpr Color kCream{0.953f, 0.906f, 0.827f, 1};
-constexpr Color kNightVeil{0.180f, 0.227f, 0.349f, 1}; // opaque: nothing of the game shows through
-constexpr Color kGold{0.910f, 0.765f, 0.353f, 1};
-constexpr Color kEspresso{0.357f, 0.227f, 0.161f, 1};
+// The parts of the look and what each has: a place (pos, size), a text
+// (textSize, color, align) or only a colour.
+struct PartSpec {
+  const char* name;
+  HouseAdPart HouseAdLook::*part;
+  bool place, text;
+};
+constexpr PartSpec kParts[] = {
+    {"banner", &HouseAdLook::banner, false, false},
+    {"bannerText", &HouseAdLook::bannerText, true, true},
+    {"bannerBadge", &HouseAdLook::bannerBadge, true, true},
+    {"screen", &HouseAdLook::screen, false, false},
+    {"card", &HouseAdLook::card, true, false},
+    {"headline", &HouseAdLook::headline, true, true},
+    {"line", &HouseAdLook::line, true, true},
+    {"countdown", &HouseAdLook::countdown, true, true},
+    {"badge", &HouseAdLook::badge, true, true},
+    {"close", &HouseAdLook::close, true, false},
+};
+
+void readLook(const Settings& s, HouseAdLook& look, std::vector<std::string>& problems) {
+  using Kind = Settings::Kind;
+  if (!s.is("ads.look", Kind::Object)) {
+    problems.push_back("settings: ads.look must give the adverts' look (" + std::string(kParts[0].name) +
+                       ", " + kParts[1].name + ", ...)");
+    return;
+  }
+  for (const std::string& name : s.members("ads.look"))
+    if (name != "note" &&
+        std::none_of(std::begin(kParts), std::end(kParts), [&](const PartSpec& p) { return name == p.name; }))
+      problems.push_back("settings: ads.look." + name + " is no part of the adverts");
+  for (const PartSpec& spec : kParts) {
+    const std::string at = std::string("ads.look.") + spec.name;
+    HouseAdPart& part = look.*spec.part;
+    if (!s.is(at, Kind::Object)) {
+      problems.push_back("settings: " + at + " must be an object");
+      continue;
+    }
+    std::vector<const char*> fields = {"color"};
+    if (spec.place) fields.insert(fields.end(), {"pos", "size"});
+    if (spec.text) fields.insert(fields.end(), {"textSize", "align"});
+    if (!spec.text && spec.place) fields.erase(fields.begin()); // a picture: no colour
+    for (const std::string& field : s.members(at))
+      if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return field == f; }))
+        problems.push_back("settings: " + at + "." + field + " is not read");
+    auto need = [&](const char* field, Kind kind) {
+      const std::string path = at + "." + field;
+      if (!s.has(path))
+        problems.push_back("settings: " + at + " needs \"" + field + "\"");
+      else
+        s.expect(path, kind, problems);
+      return s.is(path, kind);
+    };
+    if (spec.place) {
+      if (need("pos", Kind::Pair)) part.pos = *s.pair(at + ".pos");
+      if (need("size", Kind::Pair)) part.size = *s.pair(at + ".size");
+    }
+    if (spec.text || !spec.place)
+      if (need("color", Kind::Color)) part.color = *s.color(at + ".color");
+    if (spec.text) {
+      if (need("textSize", Kind::Number)) {
+        const double size = s.number(at + ".textSize", 0);
+        if (size > 0 && size <= 400)
+          part.textSize = static_cast<float>(size);
+        else
+          problems.push_back("settings: " + at + ".textSize must be above 0 and at most 400");
+      }
+      const std::string align = s.text(at + ".align");
+      if (align == "left")
+        part.align = Align::Left;
+      else if (align == "right")
+        part.align = Align::Right;
+      else if (s.has(at + ".align") && align != "center")
+        problems.push_back("settings: " + at + ".align must be \"left\", \"center\" or \"right\"");
+    }
+  }
+}
 
 size_t slot(AdFormat f) { return static_cast<size_t>(f); }
 
@@ -32,11 +105,15 @@ Object overlayObject(const std::string& name, Vec2 pos, Vec2 size) {
   return o;
 }
 
-Text overlayText(float size, Color color, Align align = Align::Center) {
+Object overlayPart(const std::string& name, const HouseAdPart& part) {
+  return overlayObject(name, part.pos, part.size);
+}
+
+Text overlayText(const HouseAdPart& part) {
   Text t;
-  t.size = size;
-  t.color = color;
-  t.align = align;
+  t.size = part.textSize;
+  t.color = part.color;
+  t.align = part.align;
   return t;
 }
 
@@ -48,12 +125,13 @@ HouseAdConfig HouseAdConfig::fromSettings(const Settings& s, std::vector<std::st
     problems.push_back("settings: no \"ads\" part");
     return c;
   }
-  if (const nlohmann::json* units = s.find("ads.units"); units && units->is_object()) {
-    for (auto it = units->begin(); it != units->end(); ++it) {
-      if (it->is_string() && !it->get<std::string>().empty())
-        c.units.push_back(it->get<std::string>());
+  if (s.is("ads.units", Settings::Kind::Object)) {
+    for (const std::string& format : s.members("ads.units")) {
+      const std::string unit = s.text("ads.units." + format);
+      if (!unit.empty())
+        c.units.push_back(unit);
       else
-        problems.push_back("settings: ads.units." + it.key() + " must be a unit id (a text)");
+        problems.push_back("settings: ads.units." + format + " must be a unit id (a text)");
     }
   } else {
     problems.push_back("settings: ads.units must map the formats to their unit ids");
@@ -77,28 +155,27 @@ HouseAdConfig HouseAdConfig::fromSettings(const Settings& s, std::vector<std::st
   for (const auto* t : {&c.badge, &c.rewardIn, &c.rewardEarned})
     if (t->en.empty() || t->ja.empty())
       problems.push_back("settings: every text of ads.texts needs \"en\" and \"ja\"");
-  const nlohmann::json* house = s.find("ads.house");
-  if (!house || !house->is_array() || house->empty()) {
+  readLook(s, c.look, problems);
+  const size_t count = s.count("ads.house");
+  if (count == 0) {
     problems.push_back("settings: ads.house must list the house adverts");
     return c;
   }
-  for (size_t i = 0; i < house->size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const std::string at = "ads.house." + std::to_string(i);
-    HouseCreative h;
-    const Settings one((*house)[i]);
-    if (!(*house)[i].is_object()) {
+    if (!s.is(at, Kind::Object)) {
       problems.push_back("settings: " + at + " must be an object");
       continue;
     }
-    std::vector<std::string> typeProblems;
-    for (const char* text : {"picture", "bannerPicture", "link"}) one.expect(text, Kind::Text, typeProblems);
-    for (const char* text : {"headline", "line"}) one.expect(text, Kind::Localized, typeProblems);
-    for (std::string& p : typeProblems) problems.push_back("settings: " + at + "." + p.substr(10));
-    h.picture = one.text("picture");
-    h.bannerPicture = one.text("bannerPicture");
-    h.headline = readLocal(one, "headline");
-    h.line = readLocal(one, "line");
-    h.link = one.text("link");
+    for (const char* text : {"picture", "bannerPicture", "link"})
+      s.expect(at + "." + text, Kind::Text, problems);
+    for (const char* text : {"headline", "line"}) s.expect(at + "." + text, Kind::Localized, problems);
+    HouseCreative h;
+    h.picture = s.text(at + ".picture");
+    h.bannerPicture = s.text(at + ".bannerPicture");
+    h.headline = readLocal(s, at + ".headline");
+    h.line = readLocal(s, at + ".line");
+    h.link = s.text(at + ".link");
     if (h.picture.empty() || h.bannerPicture.empty())
       problems.push_back("settings: " + at + " needs a \"picture\" and a \"bannerPicture\"");
     if (h.headline.en.empty() || h.headline.ja.empty() || h.line.en.empty() || h.line.ja.empty())
@@ -320,46 +397,48 @@ void HouseAds::openLink(size_t creativeIndex) {
 // The overlay: a banner strip and a full-screen advert, added after the
 // scene's own objects so that they draw on top and take the taps first.
 void HouseAds::attach(Scene& scene) {
+  const HouseAdLook& look = config_.look;
   Overlay o;
   Object root = overlayObject("houseAds", {0, 0}, {0, 0});
   o.root = scene.add(std::move(root), 0);
 
+  // The banner's place and size follow the banner shown (see present()).
   Object banner = overlayObject("houseAdBanner", {0, 0}, {0, 0});
   banner.active = false;
   banner.blocks = true;
   banner.image = Image{};
-  banner.image->color = kCream;
+  banner.image->color = look.banner.color;
   o.banner = scene.add(std::move(banner), o.root);
-  Object bannerText = overlayObject("houseAdBannerText", {20, -10}, {440, 60});
-  bannerText.text = overlayText(30, kEspresso);
+  Object bannerText = overlayPart("houseAdBannerText", look.bannerText);
+  bannerText.text = overlayText(look.bannerText);
   o.bannerText = scene.add(std::move(bannerText), o.banner);
-  Object bannerBadge = overlayObject("houseAdBannerBadge", {0, 0}, {140, 24});
-  bannerBadge.text = overlayText(16, kEspresso, Align::Left);
+  Object bannerBadge = overlayPart("houseAdBannerBadge", look.bannerBadge);
+  bannerBadge.text = overlayText(look.bannerBadge);
   o.bannerBadge = scene.add(std::move(bannerBadge), o.banner);
 
   Object screen = overlayObject("houseAdScreen", {0, 0}, {kCanvasWidth, kCanvasHeight});
   screen.active = false;
   screen.blocks = true;
   screen.image = Image{};
-  screen.image->color = kNightVeil;
+  screen.image->color = look.screen.color;
   o.screen = scene.add(std::move(screen), o.root);
-  Object card = overlayObject("houseAdCard", {0, 90}, {600, 750});
+  Object card = overlayPart("houseAdCard", look.card);
   card.image = Image{};
   card.blocks = true;
   o.card = scene.add(std::move(card), o.screen);
-  Object headline = overlayObject("houseAdHeadline", {0, -355}, {640, 60});
-  headline.text = overlayText(40, kCream);
+  Object headline = overlayPart("houseAdHeadline", look.headline);
+  headline.text = overlayText(look.headline);
   o.headline = scene.add(std::move(headline), o.screen);
-  Object line = overlayObject("houseAdLine", {0, -430}, {600, 80});
-  line.text = overlayText(28, kCream);
+  Object line = overlayPart("houseAdLine", look.line);
+  line.text = overlayText(look.line);
   o.line = scene.add(std::move(line), o.screen);
-  Object countdown = overlayObject("houseAdCountdown", {0, -520}, {600, 50});
-  countdown.text = overlayText(32, kGold);
+  Object countdown = overlayPart("houseAdCountdown", look.countdown);
+  countdown.text = overlayText(look.countdown);
   o.countdown = scene.add(std::move(countdown), o.screen);
-  Object badge = overlayObject("houseAdBadge", {-250, 585}, {180, 44});
-  badge.text = overlayText(26, kCream, Align::Left);
+  Object badge = overlayPart("houseAdBadge", look.badge);
+  badge.text = overlayText(look.badge);
   o.badge = scene.add(std::move(badge), o.screen);
-  Object closeBtn = overlayObject("houseAdClose", {296, 580}, {96, 96});
+  Object closeBtn = overlayPart("houseAdClose", look.close);
   closeBtn.image = Image{config_.closePicture, {}};
   closeBtn.blocks = true;
   o.close = scene.add(std::move(closeBtn), o.screen);
@@ -393,7 +472,8 @@ void HouseAds::present(Scene& scene) {
     banner.image->picture = c ? c->bannerPicture : "";
     scene.at(overlay_.bannerText).text->text = c ? c->headline.in(lang) : "";
     Object& badge = scene.at(overlay_.bannerBadge);
-    badge.pos = {-w / 2 + 180, h / 2 - 22, 0}; // beside the advert's icon
+    const Vec2 corner = config_.look.bannerBadge.pos; // from the banner's top left corner
+    badge.pos = {-w / 2 + corner.x, h / 2 + corner.y, 0};
     badge.text->text = config_.badge.in(lang);
   }
 

@@ -6,8 +6,9 @@
 // its reward first; a banner strip sits at the bottom of the screen, in the
 // room the game's layout leaves for it.
 //
-// The adverts themselves (pictures, texts in two languages, links) and the
-// timings are settings (the "ads" part of data/settings.json).
+// The adverts themselves (pictures, texts in two languages, links), the
+// timings and the overlay's look (colours, sizes, layout) are settings (the
+// "ads" part of data/settings.json): the engine draws whatever the game says.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/ads.h"
+#include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/settings.h"
 
@@ -34,6 +36,24 @@ struct HouseCreative {
   std::string link; // opened when the card or the banner is tapped
 };
 
+// How one part of the overlay looks. `pos` and `size` are reference pixels
+// local to its parent (the banner strip or the whole screen); the banner
+// badge's `pos` is measured from the banner's top left corner, since the
+// banner's size follows the device. Texts have a size, a colour and an
+// alignment; the banner strip and the screen only a colour.
+struct HouseAdPart {
+  Vec2 pos, size;
+  float textSize = 0;
+  Color color{1, 1, 1, 1};
+  Align align = Align::Center;
+};
+
+// The overlay: the banner strip with its text and badge; the screen with the
+// advert's card, headline, line, countdown, badge and close button.
+struct HouseAdLook {
+  HouseAdPart banner, bannerText, bannerBadge, screen, card, headline, line, countdown, badge, close;
+};
+
 struct HouseAdConfig {
   std::vector<std::string> units; // the unit ids the service serves (empty: any)
   double loadSeconds = 1;
@@ -44,6 +64,7 @@ struct HouseAdConfig {
   LocalText badge;        // "Advert"
   LocalText rewardIn;     // the countdown; "{s}" stands for the seconds left
   LocalText rewardEarned; // once the countdown is over
+  HouseAdLook look;
 
   // Reads the "ads" part of the settings; what is wrong goes to `problems`.
   static HouseAdConfig fromSettings(const Settings& settings, std::vector<std::string>& problems);

@@ -1,5 +1,7 @@
 #include "engine/json_text.h"
 
+#include "engine/internal/json.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>

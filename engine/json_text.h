@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 namespace engine {
 
 struct JsonLimits {
@@ -19,11 +17,6 @@ struct JsonLimits {
   int maxDepth = 64;                // arrays and objects inside each other
   std::size_t maxElements = 100000; // members of one array or object
 };
-
-// Parses `text`; false with the reason in `problem` ("nested deeper than 64
-// levels", "not valid JSON at byte 12", ...). Never throws.
-bool parseJsonText(std::string_view text, const JsonLimits& limits, nlohmann::json& out,
-                   std::string& problem);
 
 // Whether a text (one the game wrote, say) stays within the bounds, without
 // parsing it; false with the reason.

@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 
+#include "engine/internal/json.h"
+
 namespace engine {
 namespace {
 
@@ -467,8 +469,7 @@ private:
             r.add(where, "a behaviour needs its \"name\"");
             continue;
           }
-          spec.fields = bj;
-          spec.fields.erase("name");
+          spec.fields = fieldsOf(bj);
           o.behaviours.push_back(std::move(spec));
         }
     }
@@ -627,6 +628,25 @@ private:
 };
 
 } // namespace
+
+Fields fieldsOf(const nlohmann::json& entry) {
+  Fields fields;
+  for (auto it = entry.begin(); it != entry.end(); ++it) {
+    if (it.key() == "name") continue;
+    const json& v = *it;
+    Fields::Value value;
+    if (v.is_boolean())
+      value = v.get<bool>();
+    else if (v.is_number())
+      value = v.get<double>();
+    else if (v.is_string())
+      value = v.get<std::string>();
+    else if (v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); }))
+      value = v.get<std::vector<std::string>>();
+    fields.set(it.key(), std::move(value));
+  }
+  return fields;
+}
 
 bool parseColor(const nlohmann::json& j, Color& out) {
   if (j.is_string()) {

@@ -52,7 +52,4 @@ std::vector<std::string> sceneNames(const AssetSource& assets);
 // failure `error` names the file and what is wrong with it.
 std::optional<FontMetrics> loadFontMetrics(const AssetSource& assets, std::string& error);
 
-// Parses one colour: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
-bool parseColor(const nlohmann::json& j, Color& out);
-
 } // namespace engine

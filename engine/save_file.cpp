@@ -1,6 +1,6 @@
 #include "engine/save_file.h"
 
-#include "engine/json_text.h"
+#include "engine/internal/json.h"
 
 #include <cfloat>
 #include <cmath>
@@ -10,8 +10,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

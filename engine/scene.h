@@ -14,9 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/clip.h"
+#include "engine/fields.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -37,7 +36,7 @@ struct Image {
 
 struct Text {
   std::string text;
-  Color color{0.357f, 0.227f, 0.161f, 1}; // espresso
+  Color color{0, 0, 0, 1}; // the scene data gives each text its colour
   float size = 32;
   Align align = Align::Center;
 };
@@ -67,8 +66,8 @@ struct ToggleGroup {
 
 struct Slider {
   float min = 0, max = 1, value = 0;
-  Color track{0.784f, 0.635f, 0.486f, 1}; // latte
-  Color fill{0.561f, 0.757f, 0.663f, 1};  // mint
+  Color track{0.5f, 0.5f, 0.5f, 1}; // the scene data gives the colours
+  Color fill{1, 1, 1, 1};
 };
 
 struct SoundSource {
@@ -81,7 +80,7 @@ struct SoundSource {
 // factory, which must accept every one of them.
 struct BehaviourSpec {
   std::string name;
-  nlohmann::json fields = nlohmann::json::object();
+  Fields fields;
 };
 
 struct Object {

@@ -1,8 +1,8 @@
 #include "engine/text_layout.h"
 
-#include <algorithm>
+#include "engine/internal/json.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 template <class T> engine::Registry::Factory plain() {
-  return [](const nlohmann::json& fields,
+  return [](const engine::Fields& fields,
             std::vector<std::string>& errors) -> std::unique_ptr<engine::Controller> {
     engine::rejectUnknownFields(fields, {}, errors);
     return std::make_unique<T>();

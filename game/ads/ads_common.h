@@ -50,11 +50,11 @@ inline bool carries(const engine::Scene& scene, const std::string& object, const
 }
 
 // Reads a field naming an object: a non-empty text.
-inline void readName(const nlohmann::json& fields, const char* field, std::string& into,
+inline void readName(const engine::Fields& fields, const char* field, std::string& into,
                      std::vector<std::string>& errors) {
-  if (!fields.contains(field)) return;
-  if (fields[field].is_string() && !fields[field].get<std::string>().empty())
-    into = fields[field].get<std::string>();
+  if (!fields.has(field)) return;
+  if (const std::string* name = fields.text(field); name && !name->empty())
+    into = *name;
   else
     errors.push_back(std::string("\"") + field + "\" must be the name of an object");
 }

@@ -8,7 +8,7 @@ namespace game {
 using namespace engine;
 
 Registry::Factory GoogleAds3::factory() {
-  return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
+  return [](const engine::Fields& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
     rejectUnknownFields(f, {"hintPanel", "hinttop"}, errors);
     auto g = std::make_unique<GoogleAds3>();
     readName(f, "hintPanel", g->hintPanel, errors);

@@ -20,12 +20,12 @@ template <class Derived, FadeTarget kTarget> class FrameFade : public engine::Co
 public:
   static engine::Registry::Factory factory() {
     return
-        [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<engine::Controller> {
+        [](const engine::Fields& f, std::vector<std::string>& errors) -> std::unique_ptr<engine::Controller> {
           engine::rejectUnknownFields(f, {"speed"}, errors);
           auto fade = std::make_unique<Derived>();
-          if (f.contains("speed")) {
-            if (f["speed"].is_number())
-              fade->speed = f["speed"].get<float>();
+          if (f.has("speed")) {
+            if (const std::optional<double> speed = f.number("speed"))
+              fade->speed = static_cast<float>(*speed);
             else
               errors.push_back("\"speed\" must be a number");
           }

@@ -10,13 +10,13 @@ namespace game {
 using namespace engine;
 
 Registry::Factory LocalizeText::factory() {
-  return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
+  return [](const engine::Fields& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
     rejectUnknownFields(f, {"m_image_jp", "m_image_en", "m_text_jp", "m_text_en"}, errors);
     auto t = std::make_unique<LocalizeText>();
     auto text = [&](const char* field, std::string& into) {
-      if (!f.contains(field)) return;
-      if (f[field].is_string())
-        into = f[field].get<std::string>();
+      if (!f.has(field)) return;
+      if (const std::string* text = f.text(field))
+        into = *text;
       else
         errors.push_back(std::string("\"") + field + "\" must be a text");
     };

@@ -44,12 +44,12 @@ void Drag2::drag(Vec2 screenPoint) {
 void Drag2::release(Vec2 /*screenPoint*/) { held = false; }
 
 Registry::Factory Gyro::factory() {
-  return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
+  return [](const engine::Fields& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
     rejectUnknownFields(f, {"shiftModofier"}, errors);
     auto g = std::make_unique<Gyro>();
-    if (f.contains("shiftModofier")) {
-      if (f["shiftModofier"].is_number())
-        g->shiftModofier = f["shiftModofier"].get<float>();
+    if (f.has("shiftModofier")) {
+      if (const std::optional<double> shift = f.number("shiftModofier"))
+        g->shiftModofier = static_cast<float>(*shift);
       else
         errors.push_back("\"shiftModofier\" must be a number");
     }

@@ -8,7 +8,7 @@ namespace game {
 using namespace engine;
 
 Registry::Factory NetworkManager::factory() {
-  return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
+  return [](const engine::Fields& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
     rejectUnknownFields(f, {"networkPanel"}, errors);
     auto n = std::make_unique<NetworkManager>();
     readName(f, "networkPanel", n->networkPanel, errors);

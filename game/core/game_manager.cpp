@@ -29,7 +29,7 @@ std::vector<std::string> GameManager::picturesUsed() const {
 }
 
 engine::Registry::Factory GameManager::factory() {
-  return [](const nlohmann::json& fields,
+  return [](const engine::Fields& fields,
             std::vector<std::string>& errors) -> std::unique_ptr<engine::Controller> {
     auto gm = std::make_unique<GameManager>();
     std::vector<std::string> known = {"banneradmob"};
@@ -37,19 +37,18 @@ engine::Registry::Factory GameManager::factory() {
       known.push_back(info.dials);
       known.push_back(info.pictures);
     }
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-      if (std::find(known.begin(), known.end(), it.key()) == known.end())
-        errors.push_back("unknown field \"" + it.key() + "\"");
+    for (const std::string& name : fields.names())
+      if (std::find(known.begin(), known.end(), name) == known.end())
+        errors.push_back("unknown field \"" + name + "\"");
     readName(fields, "banneradmob", gm->banneradmob, errors);
     for (size_t i = 0; i < dialArrays().size(); ++i) {
       const DialArrayInfo& info = dialArrays()[i];
       auto list = [&](const char* field, std::vector<std::string>& into) {
-        if (!fields.contains(field)) return;
-        try {
-          into = fields[field].get<std::vector<std::string>>();
-        } catch (const nlohmann::json::exception&) {
+        if (!fields.has(field)) return;
+        if (const std::vector<std::string>* names = fields.texts(field))
+          into = *names;
+        else
           errors.push_back(std::string("\"") + field + "\" must be a list of names");
-        }
       };
       list(info.dials, gm->dialPictures[i].dials);
       list(info.pictures, gm->dialPictures[i].pictures);

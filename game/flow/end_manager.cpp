@@ -9,7 +9,7 @@ namespace game {
 using namespace engine;
 
 Registry::Factory EndManager::factory() {
-  return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
+  return [](const engine::Fields& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
     rejectUnknownFields(f, {"banneradmob"}, errors);
     auto e = std::make_unique<EndManager>();
     readName(f, "banneradmob", e->banneradmob, errors);

@@ -9,7 +9,7 @@ namespace game {
 using namespace engine;
 
 Registry::Factory MenuManager::factory() {
-  return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
+  return [](const engine::Fields& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
     rejectUnknownFields(f, {"backbtn", "banneradmob"}, errors);
     auto m = std::make_unique<MenuManager>();
     readName(f, "backbtn", m->backbtn, errors);

@@ -9,8 +9,9 @@ void check(const engine::Settings& s, std::vector<std::string>& problems) {
   for (const char* link : {kWebLink, kPrivacyLink, kAppsLink, kPhotosLink})
     if (!engine::isSafeLink(s.text(link)))
       problems.push_back(std::string("settings: ") + link + " needs an https link without spaces or quotes");
-  if (const nlohmann::json* lang = s.find("language");
-      lang && !(lang->is_string() && (*lang == "system" || *lang == "ja" || *lang == "en")))
+  if (const std::string lang = s.text("language");
+      s.has("language") &&
+      !(s.is("language", engine::Settings::Kind::Text) && (lang == "system" || lang == "ja" || lang == "en")))
     problems.push_back("settings: \"language\" must be \"system\", \"ja\" or \"en\"");
 }
 

@@ -15,7 +15,7 @@ constexpr float kFull = 100;
 constexpr double kLoadSeconds = 6;
 
 Registry::Factory TitleManager2::factory() {
-  return [](const nlohmann::json& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
+  return [](const engine::Fields& f, std::vector<std::string>& errors) -> std::unique_ptr<Controller> {
     rejectUnknownFields(
         f, {"Slider_ob", "Load_text_ob", "Load_text", "Slider_sl", "interstitial_admob", "birdmes"}, errors);
     auto t = std::make_unique<TitleManager2>();

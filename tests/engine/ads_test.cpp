@@ -24,6 +24,13 @@ using namespace engine;
 
 constexpr double kFrame = 1.0 / 60.0;
 
+Settings settingsFrom(std::string_view text) {
+  Settings s;
+  std::string problem;
+  EXPECT_TRUE(Settings::parse(text, s, problem)) << problem;
+  return s;
+}
+
 HouseAdConfig config() {
   HouseAdConfig c;
   c.units = {"inter", "reward", "banner"};
@@ -323,10 +330,10 @@ TEST_F(HouseAdsTest, TheOverlayTakesItsOwnTapsOnly) {
 }
 
 TEST(SettingsTest, PathsTextsAndLinks) {
-  const Settings s(nlohmann::json::parse(R"({
+  const Settings s = settingsFrom(R"({
     "links": {"web": "https://x.example/", "bad": "http://x.example/"},
     "ads": {"loadSeconds": 2, "texts": {"badge": {"en": "Advert", "ja": "広告"}}}
-  })"));
+  })");
   EXPECT_EQ(s.text("links.web"), "https://x.example/");
   EXPECT_EQ(s.text("links.none"), "");
   EXPECT_EQ(s.text("ads"), "") << "not a text";
@@ -353,36 +360,95 @@ TEST(SettingsTest, PathsTextsAndLinks) {
   for (const Case& c : links) EXPECT_EQ(isSafeLink(c.url), c.safe) << c.url;
 }
 
+// A whole look of the overlay, as the settings give it.
+constexpr const char* kLook = R"("look": {
+    "banner": {"color": "#102030"},
+    "bannerText": {"pos": [20, -10], "size": [440, 60], "textSize": 30, "color": "#000000"},
+    "bannerBadge": {"pos": [180, -22], "size": [140, 24], "textSize": 16, "color": "#000000", "align": "left"},
+    "screen": {"color": "#2E3A59"},
+    "card": {"pos": [0, 90], "size": [600, 750]},
+    "headline": {"pos": [5, -355], "size": [640, 60], "textSize": 40, "color": "#FFFFFF"},
+    "line": {"pos": [0, -430], "size": [600, 80], "textSize": 28, "color": "#FFFFFF"},
+    "countdown": {"pos": [0, -520], "size": [600, 50], "textSize": 32, "color": "#E8C35A", "align": "right"},
+    "badge": {"pos": [-250, 585], "size": [180, 44], "textSize": 26, "color": "#FFFFFF", "align": "left"},
+    "close": {"pos": [296, 580], "size": [96, 96]}})";
+
 TEST(SettingsTest, TheGameSettingsReadAndTheirProblems) {
   std::vector<std::string> problems;
-  const Settings good(nlohmann::json::parse(R"({"ads": {
+  const Settings good = settingsFrom(std::string(R"({"ads": {)") + kLook + R"(,
     "units": {"interstitial": "i", "banner": "b", "rewarded": "r"},
     "texts": {"badge": {"en": "A", "ja": "広"}, "rewardIn": {"en": "{s}", "ja": "{s}"},
               "rewardEarned": {"en": "E", "ja": "獲"}},
     "house": [{"picture": "p", "bannerPicture": "q", "headline": {"en": "h", "ja": "見"},
-               "line": {"en": "l", "ja": "行"}, "link": "https://h.example/"}]}})"));
+               "line": {"en": "l", "ja": "行"}, "link": "https://h.example/"}]}})");
   const HouseAdConfig c = HouseAdConfig::fromSettings(good, problems);
-  EXPECT_TRUE(problems.empty());
+  EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_EQ(c.units.size(), 3u);
   EXPECT_EQ(c.pictures(), (std::vector<std::string>{"p", "q"}));
 
-  const Settings bad(nlohmann::json::parse(R"json({"ads": {"units": {"interstitial": 3}, "loadSeconds": -1,
+  // The overlay is drawn as the look says.
+  HouseAds ads(c, nullptr);
+  Scene scene;
+  ads.attach(scene);
+  const Object& headline = scene.at(scene.find("houseAdHeadline"));
+  EXPECT_FLOAT_EQ(headline.pos.x, 5);
+  EXPECT_FLOAT_EQ(headline.size.x, 640);
+  EXPECT_FLOAT_EQ(headline.text->size, 40);
+  EXPECT_EQ(scene.at(scene.find("houseAdCountdown")).text->align, Align::Right);
+  EXPECT_NEAR(scene.at(scene.find("houseAdBanner")).image->color.r, 0x10 / 255.0, 1e-6);
+  EXPECT_FLOAT_EQ(scene.at(scene.find("houseAdClose")).size.x, 96);
+
+  const Settings bad = settingsFrom(R"json({"ads": {"units": {"interstitial": 3}, "loadSeconds": -1,
     "house": [{"picture": "p", "link": "javascript:alert(1)"
 }]
 }
-})json"));
+})json");
   HouseAdConfig::fromSettings(bad, problems);
   EXPECT_GE(problems.size(), 5u);
+}
+
+// A look that is not whole, or wrong, is named part by part.
+TEST(SettingsTest, TheAdvertsLookIsCheckedPartByPart) {
+  struct Case {
+    const char* what;
+    std::string from, to, problem;
+  } cases[] = {
+      {"no look", kLook, R"("nolook": 1)", "ads.look must give the adverts' look"},
+      {"a part missing", R"("close": {"pos": [296, 580], "size": [96, 96]})", R"("nothing": {})",
+       "ads.look.close must be an object"},
+      {"an unknown part", R"("close": {)", R"("sparkle": {}, "close": {)", "ads.look.sparkle is no part"},
+      {"a field missing", R"("card": {"pos": [0, 90], )", R"("card": {)", "ads.look.card needs \"pos\""},
+      {"a field not read", R"("card": {)", R"("card": {"color": "#FFFFFF", )",
+       "ads.look.card.color is not read"},
+      {"a bad colour", R"("banner": {"color": "#102030"})", R"("banner": {"color": "#12"})",
+       "ads.look.banner.color must be a colour"},
+      {"a bad place", R"("pos": [5, -355])", R"("pos": [5])", "ads.look.headline.pos must be two numbers"},
+      {"a place beyond a float", R"("pos": [5, -355])", R"("pos": [5, 1e300])",
+       "ads.look.headline.pos must be two numbers"},
+      {"no text size", R"("textSize": 40, )", "", "ads.look.headline needs \"textSize\""},
+      {"a bad alignment", R"("align": "right")", R"("align": "middle")", "ads.look.countdown.align must be"},
+  };
+  for (const Case& c : cases) {
+    std::string look = kLook;
+    const size_t at = look.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.what;
+    look.replace(at, c.from.size(), c.to);
+    std::vector<std::string> problems;
+    HouseAdConfig::fromSettings(settingsFrom(R"({"ads": {)" + look + "}}"), problems);
+    std::string all;
+    for (const std::string& p : problems) all += p + "\n";
+    EXPECT_NE(all.find("settings: " + c.problem), std::string::npos) << c.what << " in:\n" << all;
+  }
 }
 
 // A setting of the wrong type is reported by name, not silently replaced by
 // its default.
 TEST(SettingsTest, SettingsOfTheWrongTypeAreNamed) {
-  const Settings s(nlohmann::json::parse(R"({"ads": {
+  const Settings s = settingsFrom(R"({"ads": {
     "units": {"interstitial": "i"}, "loadSeconds": "fast", "rewardSeconds": [5],
     "reward": {"type": 1, "amount": "one"}, "closePicture": {"en": "x"},
     "texts": {"badge": 7},
-    "house": [{"picture": 3, "bannerPicture": "q", "headline": true, "line": {"en": "l", "ja": "行"}}, "ad"]}})"));
+    "house": [{"picture": 3, "bannerPicture": "q", "headline": true, "line": {"en": "l", "ja": "行"}}, "ad"]}})");
   std::vector<std::string> problems;
   HouseAdConfig::fromSettings(s, problems);
   std::string all;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/internal/json.h"
 #include "engine/loader.h"
 #include "test_scene.h"
 
@@ -35,7 +36,7 @@ class LoaderErrors : public ::testing::TestWithParam<BadCase> {};
 
 Registry needyRegistry() {
   Registry r;
-  r.add("Needy", [](const nlohmann::json& fields, std::vector<std::string>& errors) {
+  r.add("Needy", [](const engine::Fields& fields, std::vector<std::string>& errors) {
     rejectUnknownFields(fields, {}, errors);
     return std::make_unique<Needy>();
   });

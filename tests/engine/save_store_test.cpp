@@ -32,7 +32,7 @@ class SaveStoreTest : public ::testing::Test {
 protected:
   void SetUp() override {
     registry.add("Serve",
-                 [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Serve>(); });
+                 [](const engine::Fields&, std::vector<std::string>&) { return std::make_unique<Serve>(); });
     data.write("scenes/Game/a.json", R"({"hand": true, "objects": [
       {"name": "ctrl", "behaviours": [{"name": "Serve"}]},
       {"name": "cup", "save": true},

@@ -42,7 +42,7 @@ class WorldTest : public ::testing::Test {
 protected:
   void SetUp() override {
     registry.add("Probe",
-                 [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Probe>(); });
+                 [](const engine::Fields&, std::vector<std::string>&) { return std::make_unique<Probe>(); });
     data.write("scenes/S/a.json", R"({"hand": true, 
       "clips": {
         "blink": {"length": 1, "tracks": [
