@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef CAFE_HAVE_X11
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#endif
 
 #include "engine/loader.h"
 
@@ -111,6 +116,43 @@ struct Input {
   bool left = false, right = false, up = false, down = false;
 };
 
+#ifdef CAFE_HAVE_X11
+// The window taken away from outside: the X server stopped, the connection
+// killed (xkill, a window manager's force quit) or the window destroyed by
+// another program. Xlib would end the process on the spot, in the middle of
+// whatever it was doing; instead the app writes its save (what is playing
+// runs to its end first, as at any quit), the log says what happened, and the
+// process ends with status 1 without touching the display again.
+struct LiveWindow {
+  engine::App* app = nullptr;
+  engine::Log* log = nullptr;
+  unsigned long xWindow = 0;
+};
+LiveWindow live;
+
+[[noreturn]] void windowGone(const std::string& why) {
+  const LiveWindow w = live;
+  live = {}; // an X error while saving must not come back here
+  if (w.app) w.app->quit();
+  const std::string line =
+      "the window is gone (" + why + "): " + (w.app ? "the game is saved and ends" : "the game ends");
+  if (w.log)
+    w.log->error(line);
+  else
+    std::cerr << "error: " << line << "\n";
+  std::cerr.flush();
+  std::_Exit(1);
+}
+
+int onConnectionLost(Display*) { windowGone("the connection to the X server was lost"); }
+
+int onXError(Display* display, XErrorEvent* e) {
+  char text[256] = "";
+  XGetErrorText(display, e->error_code, text, sizeof text);
+  windowGone(std::string("X error: ") + text);
+}
+#endif
+
 } // namespace
 
 // The window's state between the callbacks.
@@ -156,13 +198,30 @@ struct GameWindow::Impl {
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     if (!opts_.icon.empty()) setIcon(window_, *opts_.assets, opts_.icon, log_);
+    watchForLoss();
     freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = SDL_GetPerformanceCounter();
     return 0;
   }
 
+  // Under X, the ways the window can be taken away end in windowGone().
+  void watchForLoss() {
+#ifdef CAFE_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    live = {&app_, &log_, info.info.x11.window};
+    XSetIOErrorHandler(onConnectionLost);
+    XSetErrorHandler(onXError);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // to see the window destroyed
+#endif
+  }
+
   // The textures go before the renderer, the renderer before the window.
   void close() {
+#ifdef CAFE_HAVE_X11
+    if (live.app == &app_) live = {};
+#endif
     scene_.releaseTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -294,6 +353,15 @@ struct GameWindow::Impl {
         break;
       }
       break;
+#ifdef CAFE_HAVE_X11
+    case SDL_SYSWMEVENT:
+      if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        const XEvent& x = e.syswm.msg->msg.x11.event;
+        if (x.type == DestroyNotify && x.xdestroywindow.window == live.xWindow)
+          windowGone("the window was destroyed by another program");
+      }
+      break;
+#endif
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       scene_.releaseTextures();
