@@ -190,7 +190,7 @@ public:
 // on top, while its files are read once per run of the app.
 TEST_F(SaveStoreTest, AScenesFilesAreReadOnceHoweverOftenItIsEntered) {
   registry.add("Travel",
-               [](const nlohmann::json&, std::vector<std::string>&) { return std::make_unique<Travel>(); });
+               [](const engine::Fields&, std::vector<std::string>&) { return std::make_unique<Travel>(); });
   for (const char* scene : {"Game", "Other"})
     data.write(std::string("scenes/") + scene + "/b.json",
                R"({"hand": true, "objects": [{"name": "travel", "behaviours": [{"name": "Travel"}]}]})");
