@@ -105,6 +105,13 @@ public:
   void Pushpad1(); // the padlock drops off the curtain once the teeth lock is open
   // The balcony: the game's way out after the epilogue, to the title.
   void Pushbackoreality();
+  // The second wall room and the washroom door.
+  void switchStep(int sw); // Pushsw1..Pushsw4 pass 1..4
+  void resetSwitches();
+  void Pushtoright(); // the washroom lock's dial, a clockwise eighth
+  void Pushtoleft();  // and a counter-clockwise one
+  void Pushwcreset();
+  void Pushwcknob();
 
   // The telephone's keypad: each key passes its digit.
   void AddDigit(const std::string& digit);
@@ -142,6 +149,8 @@ public:
 
 private:
   void setCuptino(bool enlarged);
+  void washroomTurn(bool right);
+  void turnMaru(float degrees);
   void packBar();
   void validateSoundSources(const engine::Scene& scene, std::vector<std::string>& problems) const;
   // Sound source element bound to each channel at start-up (-1: unbound).

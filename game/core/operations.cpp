@@ -23,6 +23,7 @@ std::vector<engine::Operation> allMoves() {
   append(moves, nightSideMoves());
   append(moves, stairsMoves());
   append(moves, balconyMoves());
+  append(moves, wallroom2Moves());
   return moves;
 }
 
@@ -42,6 +43,7 @@ std::vector<engine::Operation> allOperations() {
   append(ops, weatherDoorsOperations());
   append(ops, nightSideOperations());
   append(ops, balconyOperations());
+  append(ops, wallroom2Operations());
   return ops;
 }
 
@@ -50,6 +52,7 @@ std::unordered_map<std::string, engine::Steps> allSequences() {
   for (auto& [name, steps] : lockSequences()) sequences.emplace(name, std::move(steps));
   for (auto& [name, steps] : shelvesSequences()) sequences.emplace(name, std::move(steps));
   for (auto& [name, steps] : nightSideSequences()) sequences.emplace(name, std::move(steps));
+  for (auto& [name, steps] : wallroom2Sequences()) sequences.emplace(name, std::move(steps));
   return sequences;
 }
 
@@ -67,6 +70,7 @@ std::vector<std::string> allRequiredNames() {
   append(names, sideKitchenNames());
   append(names, weatherDoorsNames());
   append(names, nightSideNames());
+  append(names, wallroom2Names());
   return names;
 }
 

@@ -53,6 +53,10 @@ std::vector<std::string> nightSideNames();
 std::vector<engine::Operation> stairsMoves();
 std::vector<engine::Operation> balconyMoves();
 std::vector<engine::Operation> balconyOperations();
+std::vector<engine::Operation> wallroom2Moves();
+std::vector<engine::Operation> wallroom2Operations();
+std::unordered_map<std::string, engine::Steps> wallroom2Sequences();
+std::vector<std::string> wallroom2Names();
 
 std::vector<engine::Operation> allMoves();      // every area's moves
 std::vector<engine::Operation> allOperations(); // the moves and every other operation

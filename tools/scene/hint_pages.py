@@ -220,7 +220,20 @@ PAGES = {
     17: {
         "title": ("The cable, the switches, the book and the green memo",
                   "ケーブルと\u200bスイッチと\u200b本と\u200b緑の\u200bメモ"),
-        "steps": [],
+        "steps": [
+            ("The bulb has no power. Take the cord back from the hall's ceiling and use it on the socket by the "
+             "bulb.",
+             "電球に\u200b電気が\u200b来ていません。ホールの\u200b天井の\u200bコードを\u200b外し、"
+             "電球の\u200bそばの\u200bコンセントに\u200b使いましょう。"),
+            ("The beads on the bulb's cord, from the top: green, blue, orange, green, purple, blue. Switches 3, 2, "
+             "4, 3, 1, 2.",
+             "電球の\u200bひもの\u200b玉を\u200b上から：緑、\u200b青、\u200bオレンジ、\u200b緑、\u200b紫、\u200b青。"
+             "スイッチ\u200b3、2、4、3、1、2。"),
+            ("The key opens the book on the rug; its next page holds the green memo.",
+             "鍵で\u200bじゅうたんの\u200b本を\u200b開け、次の\u200bページの\u200b緑の\u200bメモを。"),
+            ("Washroom door dial: reset, then 3 right, 7 left, 2 right, 4 left.",
+             "お手洗いの\u200bダイヤル：リセットしてから\u200b右に\u200b3、\u200b左に\u200b7、\u200b右に\u200b2、\u200b左に\u200b4。"),
+        ],
     },
     18: {
         "title": ("The washroom: tip, knocks, cloth and mirror",

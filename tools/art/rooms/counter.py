@@ -74,18 +74,10 @@ def room3_bg(d):
     d.rect(24, 166, 148, 196, 4, WOOD, ESP, SW)
     mini_poster(d, 34, 176, 128, 176)
     plant(d, 98, 640, 120, ROSE)
-    # the washroom door
+    # the washroom door's frame; its leaf, lock and knob are the close view's
+    # drawings made small, objects that follow the close view
     d.rect(206, 240, 124, 400, 6, WOODD, ESP, SW)
-    d.rect(216, 250, 104, 390, 4, mix(SKY, WHITE, 0.45), ESP, SW)
-    d.rect(228, 300, 80, 130, 6, None, mix(SKY, ESP, 0.2), SD)
-    d.rect(228, 460, 80, 150, 6, None, mix(SKY, ESP, 0.2), SD)
-    d.circle(268, 278, 18, WHITE, ESP, SD)
-    d.circle(262, 271, 3.5, SKY, None)
-    d.circle(274, 271, 3.5, ROSE, None)
-    d.rect(259, 276, 7, 12, 2, SKY, None)
-    d.path('M270 288 L274 276 L278 288 Z', ROSE, None)
-    # (its knob, lock and door come with the washroom's area, as objects that
-    # follow the washroom door's close view)
+    d.rect(216, 250, 104, 390, 4, mix(ESP, WOODD, 0.4), ESP, SW)
     # the back of the counter: shelves of cups, and the kitchen door
     d.rect(340, 190, 124, 290, 4, WOOD, ESP, SW)
     for y in (260, 340, 420):
@@ -164,6 +156,7 @@ def far_cake(d, cut):
 def room3():
     return view('Room3', room3_bg, 'the café hall, counter wall: the yellow wall, the washroom door, the counter '
                 'and the kitchen door behind it', [
+                    *far_wc_objects(),
                     drawn('minipunch1', (340, 390, 120, 100), lambda d: food.punch_bowl(d, 398, 476, 92),
                           'the punch bowl with its ladle', save=True),
                     drawn('minipunch2', (340, 390, 120, 100), lambda d: food.punch_bowl(d, 398, 476, 92, False),
@@ -634,16 +627,28 @@ def kitchendoor():
                 ])
 
 
+WCDOOR = (192, 62, 336, 798)      # the washroom door's leaf in its close view
+WCKNOB = (446, 520, 80, 80)
+WCLOCK = (420, 380, 110, 110)
+WCDOOR_FAR = (216, 250, 104, 390)  # the same leaf as the counter wall shows it
+
+
 def wcdoor_bg(d):
     d.rect(0, 0, VW, VH, 0, WALL, None)
     for x in range(10, VW, 48):
         d.rect(x, 0, 14, 860, 0, WALLD, None)
     floor(d, 860)
     d.rect(170, 40, 380, 820, 8, WOODD, ESP, SW)
-    d.rect(192, 62, 336, 798, 6, mix(SKY, WHITE, 0.45), ESP, SW)
+    # behind the leaf: the dark of the doorway
+    d.rect(192, 62, 336, 798, 4, mix(ESP, WOODD, 0.4), ESP, SW)
+
+
+def wc_leaf(d):
+    """The washroom door shut: a pale blue leaf with two panels and its pictogram plate."""
+    x, y, w, h = WCDOOR
+    d.rect(x, y, w, h, 6, mix(SKY, WHITE, 0.45), ESP, SW)
     d.rect(226, 380, 268, 200, 10, None, mix(SKY, ESP, 0.2), SW)
     d.rect(226, 610, 268, 210, 10, None, mix(SKY, ESP, 0.2), SW)
-    # the pictogram plate
     d.circle(360, 200, 90, WHITE, ESP, SW)
     for sx, col in ((-34, SKY), (34, ROSE)):
         d.circle(360 + sx, 160, 16, col, ESP, SD)
@@ -653,11 +658,88 @@ def wcdoor_bg(d):
             d.path('M%s 182 L%s 182 L%s 244 L%s 244 Z' % (f(360 + sx - 10), f(360 + sx + 10), f(360 + sx + 22),
                                                            f(360 + sx - 22)), col, ESP, SD)
     d.line(360, 140, 360, 260, LATTE, SD)
+    # the plate the lock sits on, and the knob's rose
+    d.rect(WCLOCK[0] + 10, WCLOCK[1] + 10, WCLOCK[2] - 20, WCLOCK[3] - 20, 12, SILVER, ESP, SD)
+    d.circle(WCKNOB[0] + 40, WCKNOB[1] + 40, 40, SILVER, ESP, SD)
+
+
+def wc_open(d):
+    """The washroom door open: white and mint tiles, the basin and the mirror beyond, the leaf swung in."""
+    x, y, w, h = WCDOOR
+    d.rect(x, y, w, h, 4, mix(MINT, WHITE, 0.7), ESP, SW)
+    for yy in range(int(y) + 40, int(y + h - 200), 44):
+        d.line(x, yy, x + w, yy, mix(MINT, WHITE, 0.35), SD)
+    for xx in range(int(x) + 44, int(x + w), 44):
+        d.line(xx, y, xx, y + h - 200, mix(MINT, WHITE, 0.35), SD)
+    d.rect(x, y + h - 200, w, 200, 0, mix(SKY, WHITE, 0.55), ESP, SD)
+    d.rect(x + 130, y + 120, 150, 190, 12, mix(SKY, WHITE, 0.3), ESP, SW)
+    d.path('M%s %s l40 -40' % (f(x + 160), f(y + 220)), None, WHITE, 6)
+    d.path('M%s %s L%s %s Q%s %s %s %s Z' % (f(x + 120), f(y + 380), f(x + 290), f(y + 380), f(x + 280),
+                                             f(y + 450), f(x + 205), f(y + 450)), WHITE, ESP, SW)
+    d.rect(x + 196, y + 450, 18, 200, 4, WHITE, ESP, SW)
+    d.rect(x + 200, y + 350, 10, 30, 3, SILVER, ESP, SD)
+    # the leaf swung into the washroom, edge-on at the left
+    d.path(pd([(x, y), (x + 70, y + 34), (x + 70, y + h - 34), (x, y + h)]), mix(SKY, WHITE, 0.45), ESP, SW)
+
+
+def wc_knob(d):
+    x, y, w, h = WCKNOB
+    d.circle(x + 40, y + 40, 28, GOLD, ESP, SW)
+    d.circle(x + 32, y + 32, 8, mix(GOLD, WHITE, 0.5), None)
+
+
+def wc_lock(d):
+    """The washroom lock: a round brass dial on its plate, its pointer upright."""
+    x, y, w, h = WCLOCK
+    cx, cy = x + w / 2, y + h / 2
+    d.circle(cx, cy, 42, GOLD, ESP, SW)
+    d.circle(cx, cy, 32, mix(GOLD, WHITE, 0.35), ESP, SD)
+    d.path('M%s %s L%s %s L%s %s Z' % (f(cx), f(cy - 36), f(cx + 7), f(cy - 18), f(cx - 7), f(cy - 18)), ESP, ESP,
+           SD)
+    d.circle(cx, cy, 9, CREAM, ESP, SD)
+
+
+def far_wc(draw):
+    """A drawing of the washroom door's close view, squeezed onto the door the counter wall shows."""
+    x, y, w, h = WCDOOR
+    fx, fy, fw, fh = WCDOOR_FAR
+
+    def squeezed(d):
+        d.raw('<g transform="translate(%s %s) scale(%s %s) translate(%s %s)">' % (
+            f(fx), f(fy), '%.4f' % (fw / w), '%.4f' % (fh / h), f(-x), f(-y)))
+        draw(d)
+        d.raw('</g>')
+    return squeezed
+
+
+def far_wc_rect(rect):
+    x, y, w, h = WCDOOR
+    fx, fy, fw, fh = WCDOOR_FAR
+    rx, ry, rw, rh = rect
+    return (fx + (rx - x) * fw / w, fy + (ry - y) * fh / h, rw * fw / w, rh * fh / h)
+
+
+def far_wc_objects():
+    """The counter wall's small copies of the washroom door, its lock and its knob."""
+    return [
+        drawn('room3wcdoor2', WCDOOR_FAR, far_wc(wc_open), 'the washroom door open, from afar', follows='wcdoor2'),
+        drawn('room3wcdoor1', WCDOOR_FAR, far_wc(wc_leaf), 'the washroom door shut, from afar', follows='wcdoor1'),
+        drawn('room3wclock', far_wc_rect(WCLOCK), far_wc(wc_lock), 'the washroom lock, from afar', follows='wclock'),
+        drawn('room3wcknob', far_wc_rect(WCKNOB), far_wc(wc_knob), 'the washroom door knob, from afar',
+              follows='wcknob'),
+    ]
 
 
 def wcdoor():
+    x, y, w, h = WCDOOR
     return view('Roomwcdoor', wcdoor_bg, 'the washroom door, close', [
-        words('wcsign', (250, 300, 220, 50), 'RESTROOM', 'お手洗い', 28, ESP),
+        drawn('wcdoor2', WCDOOR, wc_open, 'the washroom door open: the washroom beyond', shown=False, save=True),
+        hotspot('towc', (x + 70, y, w - 70, h), 'Pushtowc', shown=False, save=True),
+        drawn('wcdoor1', WCDOOR, wc_leaf, 'the washroom door shut', save=True, children=[
+            words('wcsign', (250, 300, 220, 50), 'RESTROOM', 'お手洗い', 28, ESP),
+        ]),
+        drawn('wclock', WCLOCK, wc_lock, 'the washroom lock: a round brass dial', op='Pushwclock', save=True),
+        drawn('wcknob', WCKNOB, wc_knob, 'the washroom door knob', op='Pushwcknob', save=True),
         back('Roomwcdoor', 'PushBacktoroom3'),
     ])
 

@@ -4,7 +4,7 @@ files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
 hand) and data/scenes/KALDERUNE/30_hall.json .. 49_balcony.json,
-62_documents.json and 90_opening.json.
+62_documents.json, 63_wallroom2_papers.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
 """
@@ -26,13 +26,14 @@ import story  # noqa: E402
 import tables  # noqa: E402
 import weather_doors  # noqa: E402
 import wallroom1  # noqa: E402
+import wallroom2  # noqa: E402
 
 
 def rooms_to_build():
     # The moves of these areas already hide the rooms next to them; those
     # rooms come with later areas, which take these names over.
     return [Node(name, None, shown=False, note='a room still to be built: its area replaces this') for name in
-            ('Roomwall2', 'Roomwc')]
+            ('Roomwc',)]
 
 
 def main():
@@ -63,6 +64,11 @@ def main():
     ns_views, ns_clips = night_side.views()
     write_scene('48_night_side.json', "The boutique's night side: the curtain's padlock and teeth lock, the night "
                 'room and its window, the moon, the flag and the ground with the ravioli dough.', ns_views, ns_clips)
+    write_scene('47_wallroom2.json', 'The second wall room: the bulb and its switches, the beaded cord, the safe, '
+                'the little table with the fan, the rug with the book; the telephone is in 50_phone.json.',
+                wallroom2.views(), wallroom2.clips())
+    write_scene('63_wallroom2_papers.json', 'Over the second wall room and the washroom door: the third order, '
+                'the book, the washroom lock\'s turning panel.', wallroom2.overlays())
     write_scene('62_documents.json', 'Documents of the café hall, closed with the item close-ups.',
                 docs.documents())
     write_scene('42_weatherdoor_ways.json', 'Beside the weather door: a small framed picture of where it leads '

@@ -7,7 +7,7 @@ COLS = (160, 360, 560)       # the tables and the walls above them
 ARCH_W, ARCH_TOP, ARCH_BASE = 150, 170, 640
 TABLE_Y = 708
 # Through the opened walls: the first wall room, the second (still to come), the way out to the ending.
-WALL_OPS = ('Pushtowallroom1', None, 'PushtoWallroom3')
+WALL_OPS = ('Pushtowallroom1', 'Pushtowallroom2', 'PushtoWallroom3')
 TABLE_MATS = (ROSE, MINT, SKY)   # the placemats of tables 1, 2 and 3
 
 
