@@ -601,14 +601,15 @@ def book_closeup():
     open2 = picture('book3', 620, 460, lambda d: book_pages(d, 2), 'the book\'s next page: a door with a dial',
                     'docs')
     memo = picture('getgreenmemo', 190, 160, memo_crop, 'the green memo tucked into the book\'s page', 'docs')
+    pages = [docs.CardNode('book1', 620, 460, cover, (0, 40), 'Pushbook1'),
+             docs.CardNode('book2', 620, 460, open1, (0, 40), 'Pushbook2'),
+             docs.CardNode('book3', 620, 460, open2, (0, 40)),
+             docs.CardNode('getgreenmemo', 190, 160, memo, (120, 90), 'Pushgetgreenmemo')]
+    for page in pages:
+        page.save = True
+        page.shown = page.name == 'book1'
     return Node('bookBig', (0, 0, VW, VH), shown=False, blocks=True, pos=[0, 88], color=docs.DIM, children=[
-        docs.CardNode('book1', 620, 460, cover, (0, 40), 'Pushbook1'),
-        docs.CardNode('book2', 620, 460, open1, (0, 40), 'Pushbook2'),
-        docs.CardNode('book3', 620, 460, open2, (0, 40)),
-        docs.CardNode('getgreenmemo', 190, 160, memo, (120, 90),
-                      'Pushgetgreenmemo'),
-        docs.CardNode('close', 96, 96, 'ui/close', (0, -270), 'Pushbookclose'),
-    ])
+        *pages, docs.CardNode('close', 96, 96, 'ui/close', (0, -270), 'Pushbookclose')])
 
 
 def memo_crop(d):
