@@ -265,7 +265,7 @@ B_PLATE = (70, 600, 580, 200)
 B_SOCKET = (112, 470)
 B_CORD_X = 446
 B_BEADS = [300 + k * 40 for k in range(6)]
-B_CABLE = [(318, 160), (112, 160), (112, 436)]
+B_CABLE = [(292, 119), (112, 119), (112, 436)]
 B_KEYBOX = (548, 300, 130, 150)
 
 
@@ -319,7 +319,7 @@ def roombulb():
                 'the wall, the switch plate, a little key box', [
                     drawn('lightAnim', glow, light_glow, 'the bulb alight (tinted by the switch clips)',
                           shown=False, clips=['grnAnim', 'bluAnim', 'oraAnim', 'plAnim']),
-                    drawn('cablebulb', (96, 140, 240, 300), lambda d: cable(d, B_CABLE, 1.0),
+                    drawn('cablebulb', (96, 100, 210, 340), lambda d: cable(d, B_CABLE, 1.0),
                           'the cable from the bulb\'s holder along the ceiling and down to the socket', shown=False,
                           save=True),
                     drawn('cablebulb2', (78, 430, 68, 76), lambda d: plug(d, B_SOCKET[0], B_SOCKET[1] + 4, 1.0),
@@ -665,11 +665,16 @@ def maru_dial(d):
 
 
 def turn_button(clockwise):
+    """A right or left button: the turn as a curved arrow over a plain one, as the green memo draws it."""
     def draw(d):
         d.rect(6, 10, 148, 92, 24, mix(LATTE, ESP, 0.3), ESP, 3)
         d.rect(6, 6, 148, 88, 24, LATTE, ESP, 3)
         d.rect(16, 12, 128, 10, 5, mix(LATTE, WHITE, 0.35), None)
-        arc_arrow(d, 80, 52, 22, clockwise, 6, 14, ESP)
+        arc_arrow(d, 80, 42, 16, clockwise, 5, 12, ESP)
+        if clockwise:
+            straight_arrow(d, 50, 74, 112, 4, 12, ESP)
+        else:
+            straight_arrow(d, 110, 74, 48, 4, 12, ESP)
     return draw
 
 
