@@ -3,7 +3,7 @@
 files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
-hand) and data/scenes/KALDERUNE/30_hall.json .. 49_balcony.json,
+hand) and data/scenes/KALDERUNE/30_hall.json .. 49_balcony.json, 51_phone_back.json,
 62_documents.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
@@ -67,6 +67,8 @@ def main():
     write_scene('47_wallroom2.json', 'The second wall room: the bulb and its switches, the beaded cord, the safe, '
                 'the little table with the fan, the rug with the book; the telephone is in 50_phone.json.',
                 wallroom2.views(), wallroom2.clips())
+    write_scene('51_phone_back.json', "The telephone's way back to the second wall room.", wallroom2.phone_back(),
+                parent='Roomphone')
     write_scene('48_wallroom2_papers.json', 'Over the second wall room and the washroom door: the third order, '
                 'the book, the washroom lock\'s turning panel.', wallroom2.overlays())
     write_scene('62_documents.json', 'Documents of the café hall, closed with the item close-ups.',

@@ -141,8 +141,9 @@ def plug(d, cx, cy, s):
 # far-view places (view space)
 F_BULB = (360, 200, 34)           # bulb glass centre and radius
 F_PLATE = (300, 380, 120, 60)     # the switch plate
-F_SOCKET = (470, 408)
-F_CABLE = [(380, 70), (470, 70), (470, 386)]
+F_SOCKET = (296, 300)     # left of the bulb and the key box right of it, as the bulb's close view has them
+F_CABLE = [(342, 140), (296, 140), (296, 290)]
+F_KEYBOX = (414, 246, 38, 44)
 F_SAFE = (36, 470, 210, 236)
 F_TABLE = (496, 500, 200, 206)
 F_RUG = (200, 730, 320, 120)
@@ -230,6 +231,9 @@ def wall2_bg(d):
     beaded_cord(d, F_BULB[0] + 22, F_BULB[1] - 38, [F_BULB[1] - 20 + k * 14 for k in range(6)], 5)
     switch_plate(d, *F_PLATE, F_PLATE[2] / 580.0)
     socket(d, F_SOCKET[0], F_SOCKET[1], 0.4)
+    kx, ky, kw, kh = F_KEYBOX
+    d.rect(kx, ky, kw, kh, 4, WOOD, ESP, SD)
+    d.rect(kx + 5, ky + 5, kw - 10, kh - 10, 2, mix(GLASS, SKY, 0.3), ESP, 1.5)
     far_safe(d)
     far_table(d)
     far_rug(d)
@@ -245,7 +249,7 @@ def wall2_bg(d):
 def wall2():
     return view('Roomwall2', wall2_bg, 'the second wall room: a bare bulb with its switch plate, a telephone on '
                 'a shelf, the third order, a safe, a table with a fan, a rug on the floor', [
-                    drawn('cablemic', (360, 50, 130, 352), lambda d: cable(d, F_CABLE, 0.5),
+                    drawn('cablemic', (282, 126, 74, 180), lambda d: cable(d, F_CABLE, 0.5),
                           'the cable laid from the bulb to the socket, from afar', shown=False, save=True),
                     drawn('order3', (F_ORDER[0] - 14, F_ORDER[1] - 10, F_ORDER[2] + 30, F_ORDER[3] + 26), far_order,
                           'the order slip of table 3, pinned', op='Pushorder3'),
@@ -714,6 +718,13 @@ def wclock_panel():
 
 def views():
     return [wall2(), roomsafe(), roomfloor(), roomtears(), roombulb(), bulbcord()]
+
+
+def phone_back():
+    """The telephone's way back to the room, in a file parented to the telephone's view: at the foot like
+    every close view's, a little to the right, clear of the keypad's 0 and of the hang-up button."""
+    x, y, w, h = ARROW_BACK
+    return [Node('roomphoneback', (x + 38, y, w, h), picture='rooms/ui_back', op='PushBacktowall2')]
 
 
 def overlays():
