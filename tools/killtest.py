@@ -119,7 +119,17 @@ def next_start(binary, data, check_script):
     copy = data + ".next"
     shutil.copytree(data, copy, symlinks=True)
     try:
-        run = game(binary, check_script, copy, timeout=120)
+        try:
+            run = game(binary, check_script, copy, timeout=120)
+        except subprocess.TimeoutExpired:
+            # A loaded machine can hold a start this long; a second, longer
+            # try tells a slow start from one that hangs, whose folder is kept.
+            try:
+                run = game(binary, check_script, copy, timeout=900)
+            except subprocess.TimeoutExpired:
+                kept = tempfile.mkdtemp(prefix="cafe-killtest-hang-")
+                shutil.copytree(data, os.path.join(kept, "data"), symlinks=True)
+                return None, [f"the next start did not finish in 15 minutes (its folder kept in {kept})"]
         log_file = os.path.join(copy, "cafe-escape.log")
         log = open(log_file, encoding="utf-8", errors="replace").read() if os.path.exists(log_file) else ""
         trouble = [l for l in log.splitlines() if "save:" in l and ("damaged" in l or "could not" in l)]
@@ -147,6 +157,8 @@ def one_kill(binary, script, ref, point, check_script, work):
             index = ref.calls.index((name, nth))
             allowed = ref.committed[index]
         code, trouble = next_start(binary, data, check_script)
+        if code is None:
+            return trouble[0]
         if code != 0:
             return f"the next start failed (exit {code})"
         if trouble:
@@ -223,6 +235,8 @@ def main():
                     continue
                 figures["kills"] += 1
                 figures["before a call" if p[0] != "moment" else "at a moment"] += 1
+                if figures["kills"] % 500 == 0:
+                    print(f"killtest: {figures['kills']} kills so far, nothing lost", file=sys.stderr, flush=True)
                 if problem:
                     print(f"FAIL {os.path.relpath(s, ROOT)} killed {p}: {problem}")
                     for f in futures:
