@@ -113,6 +113,11 @@ public:
   void Pushwcreset();
   void Pushwcknob();
 
+  // The boutique.
+  void decorStep(int button); // PushDD1..PushDD4 pass 1..4
+  void Pushbaglid1();
+  void Pushtocurtain(); // the close-up of the padlock, or the curtain drawn aside once it is off
+
   // The telephone's keypad: each key passes its digit.
   void AddDigit(const std::string& digit);
   void clearTyped();

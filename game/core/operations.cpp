@@ -24,6 +24,7 @@ std::vector<engine::Operation> allMoves() {
   append(moves, stairsMoves());
   append(moves, balconyMoves());
   append(moves, wallroom2Moves());
+  append(moves, boutiqueMoves());
   return moves;
 }
 
@@ -44,6 +45,7 @@ std::vector<engine::Operation> allOperations() {
   append(ops, nightSideOperations());
   append(ops, balconyOperations());
   append(ops, wallroom2Operations());
+  append(ops, boutiqueOperations());
   return ops;
 }
 
@@ -71,6 +73,7 @@ std::vector<std::string> allRequiredNames() {
   append(names, weatherDoorsNames());
   append(names, nightSideNames());
   append(names, wallroom2Names());
+  append(names, boutiqueNames());
   return names;
 }
 

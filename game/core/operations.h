@@ -57,6 +57,9 @@ std::vector<engine::Operation> wallroom2Moves();
 std::vector<engine::Operation> wallroom2Operations();
 std::unordered_map<std::string, engine::Steps> wallroom2Sequences();
 std::vector<std::string> wallroom2Names();
+std::vector<engine::Operation> boutiqueMoves();
+std::vector<engine::Operation> boutiqueOperations();
+std::vector<std::string> boutiqueNames();
 
 std::vector<engine::Operation> allMoves();      // every area's moves
 std::vector<engine::Operation> allOperations(); // the moves and every other operation

@@ -157,12 +157,33 @@ PAGES = {
     12: {
         "title": ("The bag lock and the memo",
                   "バッグの錠とメモ"),
-        "steps": [],
+        "steps": [
+            ("The bag at the mannequin's feet has a lock of six shapes. Look closely at the tee the mannequin wears.",
+             "マネキンの\u200b足元の\u200bバッグには\u200b六つの\u200b形の\u200b錠。\u200b"
+             "マネキンの\u200bTシャツを\u200bよく\u200b見て。"),
+            ("The print on the tee shows six shapes in a row: set the lock's dials to them, left to right.",
+             "Tシャツの\u200bプリントに\u200b六つの\u200b形が\u200b並んでいます。\u200b"
+             "左から\u200b順に\u200b錠を\u200bその\u200b形に。"),
+            ("Circle, moon, triangle, heart, star, square. Then tap the flap and take the memo.",
+             "丸、\u200b月、\u200b三角、\u200bハート、\u200b星、\u200b四角。\u200b"
+             "ふたを\u200bタップして\u200bメモを\u200b取りましょう。"),
+        ],
     },
     13: {
         "title": ("The decor lock and the eye mask",
                   "飾りの錠とアイマスク"),
-        "steps": [],
+        "steps": [
+            ("The decor box on the shelf has four buttons: star, crescent, heart, leaf. The memo from the bag "
+             "shows them in an order.",
+             "棚の\u200b飾り箱に\u200b四つの\u200bボタン：\u200b星、\u200b三日月、\u200bハート、\u200b葉。\u200b"
+             "バッグの\u200bメモに\u200bその\u200b順番が。"),
+            ("Press star, leaf, crescent, star, heart, crescent, leaf, then tap the lid and take the eye mask.",
+             "星、\u200b葉、\u200b三日月、\u200b星、\u200bハート、\u200b三日月、\u200b葉。\u200b"
+             "ふたを\u200bタップして\u200bアイマスクを\u200b取りましょう。"),
+            ("Select the eye mask and tap the mannequin's eyes: it smiles. Tap its lips and look at its teeth.",
+             "アイマスクを\u200b選んで\u200bマネキンの\u200b目を\u200bタップ。\u200b笑顔に\u200bなります。\u200b"
+             "唇を\u200bタップして\u200b歯を\u200b見ましょう。"),
+        ],
     },
     14: {
         "title": ("The teeth and the padlock",

@@ -136,6 +136,12 @@ INSIDE = {"box": [
     {"name": "box", "save": True, "pos": [0, 17], "size": [440, 400], "button": {"op": "Pushbox1"}},
     {"name": "box2", "shown": False, "save": True, "pos": [0, 40], "size": [560, 560],
      "image": {"picture": "rooms/box_open"}, "button": {"op": "Pushbox2"}},
+],
+    # The eye mask turns over on its close-up: its face (the card's own picture), then its lining.
+    "eyemask": [
+    {"name": "eyemask1", "pos": [0, 40], "size": [560, 560], "button": {"op": "Pusheyemask1"}},
+    {"name": "eyemask2", "shown": False, "pos": [0, 40], "size": [560, 560],
+     "image": {"picture": "rooms/eyemask_inside"}, "button": {"op": "Pusheyemask2"}},
 ]}
 
 

@@ -106,7 +106,7 @@ def panels():
 # The rooms' side of the locks: the closed locks as the rooms show them, and
 # what the clock lock's opening changes in the window room. They wait in a
 # hidden holder until their rooms are built, and then move into those views.
-ROOM_SIDE = ["baglock", "clock", "glasslock",
+ROOM_SIDE = ["clock", "glasslock",
              "Roomwindow", "Roomclock", "nightwin", "sunsetwin", "nightview", "sunsetview", "clear1", "clear2",
              "absorbmask", "empty", "filled", "emptymini", "filledmini"]
 

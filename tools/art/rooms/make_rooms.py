@@ -4,7 +4,7 @@ files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
 hand) and data/scenes/KALDERUNE/30_hall.json .. 49_balcony.json, 51_phone_back.json,
-62_documents.json and 90_opening.json.
+62_documents.json, 64_boutique_closeups.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
 """
@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from base import *  # noqa: E402,F401,F403
+import boutique  # noqa: E402
 import counter  # noqa: E402
 import docs  # noqa: E402
 import hall  # noqa: E402
@@ -60,7 +61,11 @@ def main():
                 side_kitchen.clips())
     write_scene('46_weather.json', 'The weather doors: the Thursday room, the six weather rooms, the approach '
                 'views and their doors, the dead ends and the wrong door; the boutique approach, its entrance, its '
-                'sign and the boutique inside.', weather_doors.views())
+                'sign.', weather_doors.views())
+    write_scene('47_boutique.json', 'The boutique: the mannequin in the tee, its print and the bag, the vanity with '
+                'its bottles and the ring box, the decor box.', boutique.views(), boutique.clips())
+    write_scene('64_boutique_closeups.json', "Over the boutique's views: the decor lock's panel, the bottles' and "
+                "the lips' close-ups.", boutique.overlays())
     ns_views, ns_clips = night_side.views()
     write_scene('48_night_side.json', "The boutique's night side: the curtain's padlock and teeth lock, the night "
                 'room and its window, the moon, the flag and the ground with the ravioli dough.', ns_views, ns_clips)

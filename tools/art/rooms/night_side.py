@@ -199,8 +199,7 @@ def curtain():
             drawn('paddrop', DROP, paddrop_pic, 'the padlock, dropped on the floor, its shackle open',
                   shown=False, save=True),
         ]),
-        Node('curtback', ARROW_BACK, picture='rooms/ui_back', save=True,
-             note='the way back to the boutique: bound with the boutique'),
+        Node('curtback', ARROW_BACK, picture='rooms/ui_back', op='PushBacktobqin', save=True),
     ]), {'padAnim': {'length': 1.0, 'tracks': [
         {'path': 'paddrop', 'prop': 'pos', 'keys': [
             [0, [lock[0], lock[1], 0]], [0.3, [lock[0] - 20, lock[1] - 90, 0]],

@@ -1,7 +1,7 @@
 """The weather doors behind the first wall room: the Thursday room, six
 weather rooms, thirteen approach views (one door each), five dead-end rooms,
-the wrong door back, and the boutique approach with its entrance, its sign
-and a first look inside.
+the wrong door back, and the boutique approach with its entrance and its
+sign (the boutique inside is tools/art/rooms/boutique.py).
 
 The maze's views share their art by family: every weather room is one
 template (walls and window in its weather, a sign over each way naming the
@@ -486,55 +486,6 @@ def bqsign():
     ])
 
 
-CURTAIN = (430, 180, 240, 560)
-
-
-def bqin_bg(d):
-    d.rect(0, 0, VW, VH, 0, mix(BQ, WHITE, 0.4), None)
-    d.rect(0, 0, VW, 60, 0, ROSE, ESP, SW)
-    floor(d, 760)
-    # a rail of dresses and a mirror
-    d.line(40, 220, 380, 220, ESP, 8)
-    for k, col in enumerate((ROSE, SKY, MINT, SUNSET, GOLD)):
-        cx = 80 + k * 66
-        d.path(pd([(cx - 22, 240), (cx + 22, 240), (cx + 40, 520), (cx - 40, 520)]), col, ESP, SW)
-        d.path('M%s 240 Q%s 220 %s 222' % (cx, cx, cx + 6), None, ESP, SD)
-    d.rect(60, 560, 140, 190, 60, mix(GLASS, SKY, 0.3), ESP, SW)
-    # the fitting room's rail over its curtain
-    x, y, w, h = CURTAIN
-    d.rect(x - 10, y - 20, w + 20, 16, 6, GOLD, ESP, SD)
-    d.rect(x, y, w, h, 0, mix(NIGHT, BQ, 0.2), ESP, SW)
-
-
-def curtain_closed(d):
-    w, h = CURTAIN[2], CURTAIN[3]
-    d.rect(0, 0, w, h, 0, mix(ROSE, ESP, 0.1), ESP, SW)
-    for k in range(1, 6):
-        d.line(k * w / 6, 8, k * w / 6 + (k % 2) * 6, h - 8, mix(ROSE, ESP, 0.35), SD + 1)
-
-
-def curtain_open(d):
-    w, h = CURTAIN[2], CURTAIN[3]
-    d.path(pd([(0, 0), (50, 0), (30, h), (0, h)]), mix(ROSE, ESP, 0.1), ESP, SW)
-    d.path(pd([(w, 0), (w - 50, 0), (w - 30, h), (w, h)]), mix(ROSE, ESP, 0.1), ESP, SW)
-
-
-def bqin():
-    return shared_view('Roombqin', picture('roombqin', VW, VH, bqin_bg,
-                                           "the boutique inside: a rail of dresses, a fitting room's curtain",
-                                           'rooms/maze'), [
-        Node('curt1', CURTAIN, picture=picture('curt1', CURTAIN[2], CURTAIN[3], curtain_closed,
-                                               "the fitting room's curtain, closed", 'rooms/maze')),
-        Node('curtopen', CURTAIN, picture=picture('curtopen', CURTAIN[2], CURTAIN[3], curtain_open,
-                                                  "the fitting room's curtain, drawn aside", 'rooms/maze'),
-             shown=False),
-        Node('tocurtain', CURTAIN, note='the fitting room: its puzzles come with the boutique'),
-        Node('tonight', (CURTAIN[0] + 50, CURTAIN[1], CURTAIN[2] - 100, CURTAIN[3]), shown=False,
-             note="the way to the boutique's night side, behind the open curtain"),
-        back('Roombqin', 'Pushtoboutiqueup'),
-    ], note='the boutique inside; the rest of the boutique is built with its own area')
-
-
 def views():
     door_pictures()
     nodes = [thursday()]
@@ -544,5 +495,5 @@ def views():
         nodes.append(approach(*a))
     for name, kind in WRONG:
         nodes.append(wrong_room(name, kind))
-    nodes += [wrongdoor(), bq(), bqent(), bqsign(), bqin()]
+    nodes += [wrongdoor(), bq(), bqent(), bqsign()]
     return nodes
