@@ -121,6 +121,10 @@ public:
   virtual bool tap(Scene& /*scene*/, ObjId /*hit*/) { return false; }
   // A full-screen advert is on the screen: the game below takes no input.
   virtual bool coversScreen() const { return false; }
+  // Seconds of the service's clock until it next delivers a callback or
+  // changes what it draws (a countdown's next second); none while nothing
+  // is due. A window asleep while nothing moves wakes for it.
+  virtual std::optional<double> secondsToNextEvent() const { return std::nullopt; }
 };
 
 // Gives a controller's callbacks to the service so that they are dropped

@@ -68,6 +68,17 @@ void App::frame(double dt) {
   afterEvent();
 }
 
+void App::skip(double seconds) {
+  if (!(seconds > 0)) return;
+  appTime_ += seconds;
+  world_.time += seconds;
+  world_.appTime += seconds;
+  if (services_.ads) {
+    services_.ads->frame(seconds);
+    afterEvent();
+  }
+}
+
 void App::press(Vec2 screenPx) {
   pressTop_ = world_.hit(screenPx);
   // Under a full-screen advert the scene takes no part in the press.

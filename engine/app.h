@@ -26,6 +26,11 @@ public:
   bool launch(const std::string& scene);
   // One frame of dt game seconds.
   void frame(double dt = kFrame);
+  // Time passes while nothing moves (a window asleep): the clocks, the
+  // advertising service's among them, move on by `seconds` without playing
+  // frames. For a world with no clip or tween playing; a timed sequence
+  // that falls due meanwhile runs at the next frame.
+  void skip(double seconds);
   // The back-end has put the latest frame on the screen (headless: produced
   // it): the quiet state a tap led to is written now, not inside the tap.
   void presented();

@@ -230,6 +230,20 @@ void HouseAds::frame(double dt) {
   for (Pending& p : due) p.fire();
 }
 
+std::optional<double> HouseAds::secondsToNextEvent() const {
+  std::optional<double> next;
+  const auto sooner = [&next](double in) {
+    in = std::max(0.0, in);
+    if (!next || in < *next) next = in;
+  };
+  for (const Pending& p : pending_) sooner(p.due - now_);
+  // The countdown shows whole seconds left: it changes when the time left
+  // falls to the next whole number.
+  if (showing_ && showing_->format == AdFormat::Rewarded && !showing_->rewarded)
+    sooner(showing_->remaining - (std::ceil(showing_->remaining - 1e-9) - 1));
+  return next;
+}
+
 void HouseAds::initialize(InitCallback done) {
   ++initializations_;
   if (done) post(0, [done] { done(InitializationStatus{true}); });

@@ -117,6 +117,7 @@ public:
   void present(Scene& scene) override;
   bool tap(Scene& scene, ObjId hit) override;
   bool coversScreen() const override { return showing_.has_value(); }
+  std::optional<double> secondsToNextEvent() const override;
 
   // The error codes, as the SDKs number theirs.
   enum Code { kInternal = 0, kInvalidRequest = 1, kNetwork = 2, kNoFill = 3, kNotReady = 4, kShowFailed = 5 };

@@ -60,6 +60,15 @@ void World::tick(double dt) {
   scene.syncFollowers();
 }
 
+std::optional<double> World::secondsToNextStep() const {
+  std::optional<double> next;
+  for (const TimedSequence& s : sequences) {
+    const double in = std::max(0.0, s.resumeAt - time);
+    if (!next || in < *next) next = in;
+  }
+  return next;
+}
+
 bool World::takesTaps(ObjId id) const {
   const Object& o = scene.at(id);
   return (o.button && o.button->interactable) || o.toggle || o.blocks;

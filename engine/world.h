@@ -167,6 +167,9 @@ public:
   // No timed sequence waiting and no clip that shows or hides objects playing
   // (looping decoration aside): a state the save may hold.
   bool quiet() const;
+  // Game seconds until the first waiting timed sequence is due (0 when one
+  // is due now); none when no sequence waits.
+  std::optional<double> secondsToNextStep() const;
 
   static Vec2 screenToWorld(Vec2 screenPx) {
     return {screenPx.x - kCanvasWidth / 2, kCanvasHeight / 2 - screenPx.y};

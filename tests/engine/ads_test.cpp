@@ -219,6 +219,32 @@ TEST_F(HouseAdsTest, TheRewardComesOnlyAtTheEndOfTheCountdown) {
   }
 }
 
+// What a window asleep waits for: the next callback, and each second the
+// rewarded countdown shows.
+TEST_F(HouseAdsTest, TheNextEventIsKnown) {
+  EXPECT_EQ(ads.secondsToNextEvent(), std::nullopt);
+  Listener l;
+  ads.loadRewarded("reward", {}, l.onLoad());
+  ASSERT_TRUE(ads.secondsToNextEvent());
+  EXPECT_NEAR(*ads.secondsToNextEvent(), 1.0, 1e-6);
+  ads.frame(0.25);
+  EXPECT_NEAR(*ads.secondsToNextEvent(), 0.75, 1e-6);
+  ads.frame(0.75);
+  ASSERT_TRUE(l.ad);
+  EXPECT_EQ(ads.secondsToNextEvent(), std::nullopt);
+  ads.show(*l.ad, [&](const Reward&) { ++l.rewards; });
+  ads.frame(0.25);
+  ASSERT_TRUE(ads.secondsToNextEvent());
+  EXPECT_NEAR(*ads.secondsToNextEvent(), 0.75, 1e-6) << "the countdown's next whole second";
+  ads.frame(4.5);
+  EXPECT_EQ(l.rewards, 0);
+  ASSERT_TRUE(ads.secondsToNextEvent());
+  EXPECT_NEAR(*ads.secondsToNextEvent(), 0.25, 1e-6) << "the end of the countdown";
+  ads.frame(0.25);
+  EXPECT_EQ(l.rewards, 1);
+  EXPECT_EQ(ads.secondsToNextEvent(), std::nullopt);
+}
+
 TEST_F(HouseAdsTest, CallbacksOfAnOwnerThatIsGoneAreDropped) {
   struct Owner {
     int* heard;

@@ -216,6 +216,23 @@ TEST_F(SaveStoreTest, AScenesFilesAreReadOnceHoweverOftenItIsEntered) {
   EXPECT_EQ(counting.sceneFileReads, 4) << "two files of each scene, once";
 }
 
+// Time that passes without frames (a window asleep) moves the clocks: a
+// timed step that fell due meanwhile runs at the next frame.
+TEST_F(SaveStoreTest, SkippedTimeBringsATimedStepDue) {
+  auto app = launch();
+  app->call("Pushtake");
+  app->call("Pushserve"); // the wall shows 3 s later
+  const double before = app->appTime();
+  app->skip(2.9);
+  app->frame();
+  EXPECT_FALSE(shown(*app, "wall"));
+  app->skip(0.2);
+  EXPECT_FALSE(shown(*app, "wall")) << "skipping plays no step";
+  app->frame();
+  EXPECT_TRUE(shown(*app, "wall"));
+  EXPECT_NEAR(app->appTime() - before, 3.1 + 2 * App::kFrame, 1e-6);
+}
+
 TEST_F(SaveStoreTest, NewGameDeletesTheSave) {
   auto app = launch();
   app->call("Pushtake");

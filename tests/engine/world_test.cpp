@@ -193,6 +193,21 @@ TEST_F(WorldTest, NamedSequenceRunsItsStepsAfterEachWait) {
   EXPECT_EQ(log.lines[1].text, "two");
 }
 
+// A window asleep while nothing moves wakes when the first waiting step is due.
+TEST_F(WorldTest, TheNextTimedStepIsKnown) {
+  EXPECT_EQ(world.secondsToNextStep(), std::nullopt);
+  world.invoke("Later"); // its step after 2 s
+  world.invoke("Both");  // its steps after 1 s and 2 s
+  ASSERT_TRUE(world.secondsToNextStep());
+  EXPECT_NEAR(*world.secondsToNextStep(), 1.0, 1e-6);
+  seconds(0.5);
+  EXPECT_NEAR(*world.secondsToNextStep(), 0.5, 1e-6);
+  seconds(0.75); // "one" ran; "two" and the door are due together
+  EXPECT_NEAR(*world.secondsToNextStep(), 0.75, 1e-6);
+  seconds(1);
+  EXPECT_EQ(world.secondsToNextStep(), std::nullopt);
+}
+
 TEST_F(WorldTest, ClipAnimatesChildrenAndEndsOnItsLastKeys) {
   world.invoke("Pulse");
   EXPECT_FALSE(shown("lamp"));
