@@ -34,9 +34,10 @@
 namespace {
 
 const char* kUsage = R"(usage:
-  cafe-escape [--scene NAME] [--data-dir DIR] [--lang ja|en] [--offline] [--verbose]
+  cafe-escape [--scene NAME] [--data-dir DIR] [--lang ja|en] [--offline] [--verbose] [--frames N]
       play in a window (starts on TitleScene); the terminal shows errors
-      only, or every debug-log line with --verbose
+      only, or every debug-log line with --verbose; --frames N closes the
+      window after drawing N frames (for measuring the start)
   cafe-escape --headless --script FILE [--data-dir DIR] [--scene NAME] [--lang ja|en]
               [--offline] [--screenshot OUT.png] [--verbose]
       run a play script at 60 frames a second; exit 0 when it passes, 1 with
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   script.language = platform::systemLanguage();
   bool headless = false, doCheck = false, sceneGiven = false, langGiven = false;
   std::filesystem::path dataDir;
+  long quitAfterFrames = 0;
 
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -139,7 +141,15 @@ int main(int argc, char** argv) {
       script.online = false;
     else if (a == "--verbose")
       script.verbose = true;
-    else if (a == "--assets")
+    else if (a == "--frames") {
+      const std::string n = value();
+      char* end = nullptr;
+      quitAfterFrames = std::strtol(n.c_str(), &end, 10);
+      if (end == n.c_str() || *end != '\0' || quitAfterFrames < 1) {
+        std::cerr << "--frames takes a count of frames, 1 or more\n";
+        return 2;
+      }
+    } else if (a == "--assets")
       assetsRoot = value();
     else if (a == "--lang") {
       const auto lang = platform::parseLanguage(value());
@@ -186,7 +196,7 @@ int main(int argc, char** argv) {
     }
     return platform::runScript(script, assets, registry, settings, nullptr);
   }
-  (void)sceneGiven; // only the window starts elsewhere than the script says
+  (void)sceneGiven, (void)quitAfterFrames; // the window's own options
   std::cerr << "this build plays scripts (--headless --script FILE) and checks the data; the window is in "
                "cafe-escape, the desktop build\n";
   return 2;
@@ -230,6 +240,7 @@ int main(int argc, char** argv) {
   opts.device = &device;
   opts.title = game::gameName(script.language);
   opts.icon = "ui/icon";
+  opts.quitAfterFrames = quitAfterFrames;
   return platform::runWindow(app, opts);
 #endif
 }

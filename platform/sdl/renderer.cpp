@@ -138,6 +138,7 @@ struct SceneRenderer::Impl {
   const engine::AssetSource& assets;
   engine::Log& log;
   SDL_Renderer* renderer = nullptr; // the one the textures belong to
+  float heldScale = 0;              // see holdRasterScale; 0: none
   TextureCache pictures{kPictureCacheBytes};
   TextureCache texts{kTextCacheBytes};
   std::unordered_map<std::string, std::optional<PictureSource>> sources; // empty: bad, reported
@@ -298,7 +299,11 @@ struct SceneRenderer::Impl {
     if (!(fw > 0) || !(fh > 0)) return;
     const int w = std::max(1, static_cast<int>(std::lround(fw)));
     const int h = std::max(1, static_cast<int>(std::lround(fh)));
-    SDL_Texture* t = pictureTexture(image.picture, w, h);
+    // Held while the window's size changes: the texture of the held size,
+    // stretched.
+    const float held = heldScale > 0 ? heldScale / p.view.scale : 1;
+    SDL_Texture* t = pictureTexture(image.picture, std::max(1, static_cast<int>(std::lround(fw * held))),
+                                    std::max(1, static_cast<int>(std::lround(fh * held))));
     if (!t) return;
     const SDL_Color c = toSdl(image.color);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -377,7 +382,11 @@ struct SceneRenderer::Impl {
     if (c.a == 0) return;
     const float sx = std::abs(p.world.scale.x), sy = std::abs(p.world.scale.y);
     if (sx < 1e-4f || sy < 1e-4f) return;
-    const float fontScale = p.view.scale * sy; // font pixels per text unit
+    // Font pixels per text unit; while the window's size changes, those of
+    // the held size, stretched.
+    const float rasterScale = heldScale > 0 ? heldScale : p.view.scale;
+    const float stretch = p.view.scale / rasterScale;
+    const float fontScale = rasterScale * sy;
     const int px = static_cast<int>(std::lround(text.size * fontScale));
     if (px < 1) return;
 
@@ -401,7 +410,7 @@ struct SceneRenderer::Impl {
     SDL_SetTextureAlphaMod(t, c.a);
 
     // Output pixels; a non-uniform scale stretches the laid-out text sideways.
-    const float dw = static_cast<float>(tw) * sx / sy, dh = static_cast<float>(th);
+    const float dw = static_cast<float>(tw) * sx / sy * stretch, dh = static_cast<float>(th) * stretch;
     const float rectW = o.size.x * sx * p.view.scale;
     float offset = 0; // along the object's own x axis, from its centre
     if (text.align == engine::Align::Left) offset = -rectW / 2 + dw / 2;
@@ -434,6 +443,8 @@ SceneRenderer::SceneRenderer(const engine::AssetSource& assets, engine::Log& log
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::releaseTextures() { impl_->releaseTextures(); }
+
+void SceneRenderer::holdRasterScale(float scale) { impl_->heldScale = scale > 0 ? scale : 0; }
 
 void SceneRenderer::draw(SDL_Renderer* renderer, const engine::Scene& scene, const CanvasView& view) {
   if (!renderer) return;

@@ -44,6 +44,12 @@ public:
   // renderer is destroyed (or after its device was reset).
   void releaseTextures();
 
+  // While a window's size changes: pictures and texts are drawn from the
+  // textures made at `scale` (output pixels per canvas pixel), stretched to
+  // the size they show at, so nothing is rasterised again for each size the
+  // window passes through. 0 lets go: each is drawn sharp at its own size.
+  void holdRasterScale(float scale);
+
   // Renders the whole canvas 1:1 offscreen and writes it as a PNG file.
   bool renderToPng(const engine::Scene& scene, const std::string& path, std::string& error);
 

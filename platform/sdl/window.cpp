@@ -14,12 +14,17 @@
 #include <X11/Xlib.h>
 #endif
 
+#include "engine/ads.h"
 #include "engine/loader.h"
 
 namespace platform {
 namespace {
 
 constexpr int kMaxCatchUpFrames = 5;
+// Game frames in a row that change nothing drawn before the window sleeps.
+constexpr int kStillFramesToSleep = 2;
+// A window size kept this long counts as settled: drawn sharp at it.
+constexpr double kResizeSettleSeconds = 0.2;
 
 class StderrLog final : public engine::Log {
 public:
@@ -40,7 +45,15 @@ public:
     add(s.size());
     add(s.data(), s.size());
   }
-  void add(const engine::Color& c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+  // A colour as it is drawn, 0..255 a channel: a fade whose alpha has grown
+  // past 1 draws the same from frame to frame.
+  void add(const engine::Color& c) {
+    const auto channel = [](float v) {
+      return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    const unsigned char drawn[4] = {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    add(drawn, sizeof drawn);
+  }
   void add(const engine::Vec3& v) { add(v.x), add(v.y), add(v.z); }
   uint64_t value() const { return h_; }
 
@@ -71,9 +84,8 @@ uint64_t fingerprint(const engine::Scene& scene) {
   return f.value();
 }
 
-bool animating(const engine::World& w) {
-  return !w.clips.empty() || !w.tweens.empty() || !w.sequences.empty();
-}
+// Something moves on every frame: a clip or a tween plays.
+bool animating(const engine::World& w) { return !w.clips.empty() || !w.tweens.empty(); }
 
 // The window's first size: 450 x 800, smaller where that would take more
 // than 85% of the screen's height.
@@ -232,11 +244,36 @@ struct GameWindow::Impl {
   }
 
   int msToNextFrame() const {
+    if (asleep_) {
+      // Asleep: until a timed sequence or the advertising service is due,
+      // or else until the player does something.
+      std::optional<double> due = app_.world().secondsToNextStep();
+      if (const engine::AdService* ads = app_.world().services.ads)
+        if (const std::optional<double> next = ads->secondsToNextEvent(); next && (!due || *next < *due))
+          due = next;
+      if (!due) return -1;
+      return std::max(1, static_cast<int>(std::ceil(*due * 1000)));
+    }
     const double wait = engine::App::kFrame - behind_;
     return wait > 0 ? std::max(1, static_cast<int>(std::ceil(wait * 1000))) : 0;
   }
 
+  // The end of a sleep (an event, or a timer due): the game's clocks move on
+  // by the time slept, before the event is handled, so that what measures
+  // time between taps sees the real time.
+  void wake() {
+    if (!asleep_) return;
+    asleep_ = false;
+    stillFrames_ = 0;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    app_.skip(static_cast<double>(now - last_) / freq_);
+    last_ = now;
+    behind_ = 0;
+  }
+
   void frame() {
+    wake();
+    settleResize();
     const Uint64 now = SDL_GetPerformanceCounter();
     behind_ += static_cast<double>(now - last_) / freq_;
     last_ = now;
@@ -251,7 +288,12 @@ struct GameWindow::Impl {
     if (behind_ >= engine::App::kFrame) behind_ = 0;
     if (frames > 0 || dirty_) {
       const uint64_t current = fingerprint(app_.world().scene);
-      if (current != shown_ || animating(app_.world())) dirty_ = true;
+      const bool moving = animating(app_.world());
+      if (current != shown_ || moving) dirty_ = true;
+      if (frames > 0) {
+        stillFrames_ = current == seen_ && !moving ? stillFrames_ + 1 : 0;
+        seen_ = current;
+      }
       if (dirty_ && !minimised_) {
         draw();
         shown_ = current;
@@ -260,6 +302,11 @@ struct GameWindow::Impl {
     }
     // What the last tap did is on the screen: now the save may take its time.
     app_.presented();
+    // Frames that change nothing drawn, with no clip or tween playing: the
+    // game waits for the player or a timer, and the window sleeps until
+    // then. (Every frame step of the game's controllers either changes what
+    // is drawn or waits for input.)
+    if (stillFrames_ >= kStillFramesToSleep && !dirty_ && !resizeHeld_) asleep_ = true;
   }
 
   void quit() {
@@ -291,8 +338,11 @@ struct GameWindow::Impl {
   void draw() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    scene_.draw(renderer_, app_.world().scene, view());
+    const CanvasView v = view();
+    scene_.draw(renderer_, app_.world().scene, v);
     SDL_RenderPresent(renderer_);
+    ++drawn_;
+    if (!resizeHeld_) drawnScale_ = v.scale;
   }
 
   void tilt() {
@@ -314,6 +364,26 @@ struct GameWindow::Impl {
     tilt();
   }
 
+  // The window's size changes: until it has kept one size for a moment,
+  // what is drawn is the textures of the size before, stretched (drawn anew
+  // each time, so the picture follows the window's edge), and once it
+  // settles everything is drawn sharp at the new size.
+  void resizing() {
+    if (!resizeHeld_) {
+      resizeHeld_ = true;
+      scene_.holdRasterScale(drawnScale_);
+    }
+    resizeSettles_ = SDL_GetPerformanceCounter() + static_cast<Uint64>(kResizeSettleSeconds * freq_);
+    dirty_ = true;
+  }
+
+  void settleResize() {
+    if (!resizeHeld_ || SDL_GetPerformanceCounter() < resizeSettles_) return;
+    resizeHeld_ = false;
+    scene_.holdRasterScale(0);
+    dirty_ = true;
+  }
+
   void toBackground() {
     app_.background();
     // Keys let go while another window has the focus are never reported.
@@ -323,6 +393,7 @@ struct GameWindow::Impl {
 
   // False when the window closes.
   bool handle(const SDL_Event& e) {
+    wake();
     switch (e.type) {
     case SDL_QUIT:
       return false;
@@ -344,9 +415,11 @@ struct GameWindow::Impl {
         minimised_ = false;
         dirty_ = true;
         break;
-      case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_RESIZED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resizing();
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
         dirty_ = true;
         break;
       default:
@@ -410,8 +483,15 @@ struct GameWindow::Impl {
   SDL_Renderer* renderer_ = nullptr;
   double freq_ = 1;
   Uint64 last_ = 0;
-  double behind_ = 0; // real seconds not yet played as game frames
-  uint64_t shown_ = 0;
+  double behind_ = 0;   // real seconds not yet played as game frames
+  uint64_t shown_ = 0;  // the scene's fingerprint on the screen
+  uint64_t seen_ = 0;   // and after the latest game frame
+  int stillFrames_ = 0; // game frames in a row that changed nothing drawn
+  bool asleep_ = false;
+  long drawn_ = 0;           // frames put on the screen
+  float drawnScale_ = 0;     // the canvas's scale in the last sharp frame
+  bool resizeHeld_ = false;  // the size changes: textures of drawnScale_, stretched
+  Uint64 resizeSettles_ = 0; // when the size counts as settled
   Input input_;
   bool dirty_ = true;
   bool minimised_ = false;
@@ -432,6 +512,7 @@ bool GameWindow::event(const SDL_Event& e) { return impl_->handle(e); }
 void GameWindow::frame() { impl_->frame(); }
 void GameWindow::quit() { impl_->quit(); }
 int GameWindow::msToNextFrame() const { return impl_->msToNextFrame(); }
+long GameWindow::framesDrawn() const { return impl_->drawn_; }
 
 CanvasView fitCanvas(int w, int h) {
   CanvasView v;
@@ -454,10 +535,13 @@ int runWindow(engine::App& app, const WindowOptions& opts) {
   GameWindow window(app, opts);
   if (const int code = window.init(); code != 0) return code;
   for (;;) {
-    // Sleep in the event queue until the next frame is due.
+    // Sleep in the event queue until the next frame is due (or, with
+    // nothing moving, until an event comes).
     const int wait = window.msToNextFrame();
     SDL_Event e;
-    bool got = wait > 0 ? SDL_WaitEventTimeout(&e, wait) : SDL_PollEvent(&e);
+    bool got = wait < 0   ? SDL_WaitEvent(&e) == 1
+               : wait > 0 ? SDL_WaitEventTimeout(&e, wait)
+                          : SDL_PollEvent(&e);
     while (got) {
       if (!window.event(e)) {
         window.quit();
@@ -466,6 +550,10 @@ int runWindow(engine::App& app, const WindowOptions& opts) {
       got = SDL_PollEvent(&e);
     }
     window.frame();
+    if (opts.quitAfterFrames > 0 && window.framesDrawn() >= opts.quitAfterFrames) {
+      window.quit();
+      return 0;
+    }
   }
 }
 

@@ -25,7 +25,8 @@ struct WindowOptions {
   engine::Log* log = nullptr;                  // standard error when null
   engine::SettableDevice* device = nullptr;    // tilted by the arrow keys when set
   std::string title = "cafe-escape";
-  std::string icon; // a picture under art/ (its SVG), the window's icon; none when empty
+  std::string icon;         // a picture under art/ (its SVG), the window's icon; none when empty
+  long quitAfterFrames = 0; // runWindow closes the window after drawing this many frames (0: never)
 };
 
 class GameWindow {
@@ -45,8 +46,12 @@ public:
   // The player leaves: the save is written and the window closes.
   void quit();
   // How long the driver may wait for events before frame() is due, in
-  // milliseconds (0: at once).
+  // milliseconds (0: at once; -1: until an event, nothing moves and no
+  // timer is due). After frames that changed nothing drawn the window
+  // sleeps until a timed sequence or the advertising service is due.
   int msToNextFrame() const;
+  // Frames drawn so far.
+  long framesDrawn() const;
 
 private:
   struct Impl;
