@@ -1,8 +1,11 @@
-// Benchmarks: loading the game scene, one frame of it, a tap, a save write.
-// They report; no test asserts a time.
+// Benchmarks: loading the game scene, the start to its first frame, one
+// frame of it, a tap, a save write. They report; no test asserts a time.
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +70,9 @@ void growScene(engine::App& app, int times) {
 
 struct RunningGame {
   explicit RunningGame(int times = 1) {
-    dir = std::filesystem::temp_directory_path() / ("cafe-bench-" + std::to_string(::getpid()));
+    static int made = 0;
+    dir = std::filesystem::temp_directory_path() /
+          ("cafe-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
     storage = std::make_unique<platform::PosixStorage>(dir);
     file = std::make_unique<engine::SaveFile>(*storage, log, game::kSaveFormat);
     engine::Services s;
@@ -151,14 +156,44 @@ void BM_TapToFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TapToFrame)->Unit(benchmark::kMicrosecond);
 
+// The app's start in the game scene to the end of its first frame, as a
+// headless run or a window does it (no drawing): a fresh app over a fresh
+// save folder each time, so the scene's files are read and built anew.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    auto g = std::make_unique<RunningGame>();
+    g->app->frame();
+    benchmark::DoNotOptimize(g->app->world().scene.objects.size());
+    state.PauseTiming(); // the folder's removal is not the start's
+    g.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A save write to the disk (temporary file, fsync, rename, the backup's
+// link) with the game scene's saved objects, one key more each time; the
+// median and the 99th percentile of single writes are the counters
+// "p50_us" and "p99_us".
 void BM_SaveWrite(benchmark::State& state) {
   RunningGame g;
   engine::SaveData data = g.app->store().data();
+  std::vector<double> micros;
   int i = 0;
   for (auto _ : state) {
     data.keys["Gotbench" + std::to_string(i++ % 100)] = true;
+    const auto begin = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(g.file->write(data));
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
   }
+  std::sort(micros.begin(), micros.end());
+  const auto at = [&](double q) {
+    return micros.empty() ? 0.0 : micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))];
+  };
+  state.counters["p50_us"] = at(0.50);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["objects_saved"] = static_cast<double>(data.scenes["KALDERUNE"].size());
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Whole-process figures of the game beside its peer, medians of repeated runs.
+
+    tools/perf.py [--runs N] [--build DIR] [--peer DIR] [--only PART ...]
+
+Parts (all by default):
+  headless  the headless start to the game scene's first frame, and 600
+            frames, of cafe-escape-headless (and of cafe-escape --headless,
+            which loads SDL's libraries), whole process under GNU time;
+  peer      the same for the Godot 3 server peer on its 1,001-node scene and
+            the floor program, through the peer's own rerun.sh (needs
+            godot3-server and nlohmann-json3-dev);
+  window    exec to the first window frame of cafe-escape against a bare SDL
+            window opened with the same flags (bench/bare_window.cpp), and the
+            idle window's CPU per second and wake-ups on the title and in the
+            game scene, under Xvfb (xvfb-run);
+  data      the shipped data's size, gzipped file by file.
+
+The machine may be shared: run every part in one session and compare medians,
+not single runs. Nothing here asserts a figure; docs/performance.md keeps them.
+"""
+import argparse
+import gzip
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def gnu_time(cmd, env=None, cwd=None):
+    """One run under /usr/bin/time: (wall s, user+sys s, peak KB)."""
+    fmt = "@@time %e %U %S %M"
+    run = subprocess.run(["/usr/bin/time", "-f", fmt] + cmd, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True)
+    line = [l for l in run.stderr.splitlines() if l.startswith("@@time ")]
+    if run.returncode != 0 or not line:
+        sys.exit("failed (%d): %s\n%s" % (run.returncode, " ".join(cmd), run.stderr[-2000:]))
+    wall, user, system, rss = line[-1].split()[1:]
+    return float(wall), float(user) + float(system), int(rss)
+
+
+def report(label, runs):
+    walls, cpus, rsss = zip(*runs)
+    print("%-44s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  (median of %d)" %
+          (label, median(walls) * 1000, median(cpus) * 1000, median(rsss) / 1024, len(runs)))
+
+
+def headless(args, work):
+    script = os.path.join(work, "first-frame.play")
+    with open(script, "w") as f:
+        f.write("expect scene KALDERUNE\nframes 1\n")
+    frames = os.path.join(work, "600-frames.play")
+    with open(frames, "w") as f:
+        f.write("expect scene KALDERUNE\nframes 600\n")
+    for binary in ("cafe-escape-headless", "cafe-escape"):
+        path = os.path.join(args.build, binary)
+        for name, play in (("first frame", script), ("600 frames", frames)):
+            runs = [gnu_time([path, "--headless", "--script", play, "--scene", "KALDERUNE"])
+                    for _ in range(args.runs)]
+            report("%s: %s" % (binary, name), runs)
+
+
+def peer(args, work):
+    rerun = os.path.join(args.peer, "rerun.sh")
+    if not os.path.exists(rerun):
+        sys.exit("no peer at %s (--peer DIR)" % args.peer)
+    if not shutil.which("godot3-server"):
+        sys.exit("the peer needs godot3-server: apt-get install -y godot3-server nlohmann-json3-dev")
+    env = dict(os.environ, TMPDIR=work)
+    out = subprocess.run(["sh", rerun, str(args.runs)], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                         text=True).stdout
+    runs = {}
+    for line in out.splitlines():
+        m = re.match(r"(\S+) wall (\S+) user (\S+) sys (\S+) maxrss_kb (\d+)", line)
+        if m:
+            runs.setdefault(m.group(1), []).append(
+                (float(m.group(2)), float(m.group(3)) + float(m.group(4)), int(m.group(5))))
+    if not runs:
+        sys.exit("the peer's rerun.sh printed no runs:\n" + out[-2000:])
+    labels = {"n1": "godot3-server: first frame", "n600": "godot3-server: 600 frames",
+              "fixed60": "godot3-server: 600 frames at --fixed-fps 60", "floor": "floor program"}
+    for key, label in labels.items():
+        if key in runs:
+            report(label, runs[key])
+
+
+def window(args, work):
+    if not shutil.which("xvfb-run"):
+        sys.exit("the window figures need Xvfb: apt-get install -y xvfb xauth")
+    bare = os.path.join(args.build, "bench", "bare_window")
+    game = os.path.join(args.build, "cafe-escape")
+    inner = os.path.join(work, "window.py")
+    # Runs inside xvfb-run: one display for every run.
+    with open(inner, "w") as f:
+        f.write(WINDOW_PART)
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=os.path.join(work, "xdg"))
+    subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1080x1920x24", sys.executable, inner, game, bare,
+                    str(args.runs), str(args.idle_seconds), work], env=env, check=True)
+
+
+WINDOW_PART = r'''
+import os, statistics, subprocess, sys, time
+game, bare, runs, idle, work = sys.argv[1], sys.argv[2], int(sys.argv[3]), float(sys.argv[4]), sys.argv[5]
+
+def timed(cmd):
+    run = subprocess.run(["/usr/bin/time", "-f", "@@time %e %U %S %M"] + cmd, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True)
+    line = [l for l in run.stderr.splitlines() if l.startswith("@@time ")]
+    if run.returncode != 0 or not line:
+        sys.exit("failed: %s\n%s" % (" ".join(cmd), run.stderr[-2000:]))
+    w, u, s, m = line[-1].split()[1:]
+    return float(w), float(u) + float(s), int(m)
+
+def report(label, rs):
+    w, c, m = zip(*rs)
+    print("%-44s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  (median of %d)" %
+          (label, statistics.median(w) * 1000, statistics.median(c) * 1000, statistics.median(m) / 1024, len(rs)))
+
+report("bare SDL window: exec to first frame", [timed([bare]) for _ in range(runs)])
+for scene in ("TitleScene", "KALDERUNE"):
+    report("cafe-escape %s: exec to first frame" % scene,
+           [timed([game, "--scene", scene, "--data-dir", os.path.join(work, "first"), "--frames", "1"])
+            for _ in range(runs)])
+
+def tasks(pid):
+    return ["/proc/%d/task/%s" % (pid, t) for t in os.listdir("/proc/%d/task" % pid)]
+
+def cpu(pid):
+    """Seconds on a CPU, every thread (the scheduler's nanoseconds)."""
+    total = 0
+    for t in tasks(pid):
+        with open(t + "/schedstat") as f:
+            total += int(f.read().split()[0])
+    return total / 1e9
+
+def wakeups(pid, main_only):
+    """Sleeps ended (voluntary context switches): the main thread's, or every thread's."""
+    total = 0
+    for t in (["/proc/%d/task/%d" % (pid, pid)] if main_only else tasks(pid)):
+        with open(t + "/status") as f:
+            for line in f:
+                if line.startswith("voluntary_ctxt_switches"):
+                    total += int(line.split()[1])
+    return total
+
+for scene in ("TitleScene", "KALDERUNE"):
+    per_second, wakes, main_wakes = [], [], []
+    for _ in range(max(1, runs // 3)):
+        p = subprocess.Popen([game, "--scene", scene, "--data-dir", os.path.join(work, "idle")],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(3)  # started, and what moves at the start has settled
+        c0, w0, m0 = cpu(p.pid), wakeups(p.pid, False), wakeups(p.pid, True)
+        time.sleep(idle)
+        c1, w1, m1 = cpu(p.pid), wakeups(p.pid, False), wakeups(p.pid, True)
+        p.terminate()
+        p.wait()
+        per_second.append((c1 - c0) * 1000 / idle)
+        wakes.append((w1 - w0) / idle)
+        main_wakes.append((m1 - m0) / idle)
+    print("%-44s cpu %6.3f ms/s  wake-ups %6.1f /s (main thread %.1f /s)  (median of %d, %.0f s each)" %
+          ("idle window, " + scene, statistics.median(per_second), statistics.median(wakes),
+           statistics.median(main_wakes), len(wakes), idle))
+'''
+
+
+def data(args, work):
+    total = gz = files = 0
+    parts = {}
+    for folder, _, names in os.walk(os.path.join(ROOT, "data")):
+        for name in names:
+            path = os.path.join(folder, name)
+            with open(path, "rb") as f:
+                raw = f.read()
+            packed = len(gzip.compress(raw, 9))
+            kind = os.path.relpath(path, os.path.join(ROOT, "data")).split(os.sep)[0]
+            a, b, c = parts.get(kind, (0, 0, 0))
+            parts[kind] = (a + len(raw), b + packed, c + 1)
+            total, gz, files = total + len(raw), gz + packed, files + 1
+    for kind, (raw, packed, count) in sorted(parts.items()):
+        print("data/%-20s %5d files %10d bytes %10d gzipped" % (kind, count, raw, packed))
+    print("data/ in all            %5d files %10d bytes %10d gzipped" % (files, total, gz))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--runs", type=int, default=10)
+    p.add_argument("--build", default=os.path.join(ROOT, "build", "rel"), help="a Release build folder")
+    p.add_argument("--peer", default=None, help="the peer's folder (default: ../shared/peers/godot3)")
+    p.add_argument("--idle-seconds", type=float, default=10)
+    p.add_argument("--only", nargs="*", choices=["headless", "peer", "window", "data"])
+    args = p.parse_args()
+    if args.peer is None:
+        for up in ("..", os.path.join("..", "..")):
+            candidate = os.path.normpath(os.path.join(ROOT, up, "shared", "peers", "godot3"))
+            if os.path.isdir(candidate):
+                args.peer = candidate
+                break
+        else:
+            args.peer = os.path.join(ROOT, "..", "shared", "peers", "godot3")
+    parts = args.only or ["headless", "peer", "window", "data"]
+    work = tempfile.mkdtemp(prefix="cafe-perf-")
+    try:
+        for part in parts:
+            print("== %s" % part, flush=True)
+            globals()[part](args, work)
+            sys.stdout.flush()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
