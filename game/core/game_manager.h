@@ -118,6 +118,10 @@ public:
   void Pushbaglid1();
   void Pushtocurtain(); // the close-up of the padlock, or the curtain drawn aside once it is off
 
+  // The window room.
+  void Pushshade();     // the lamp shade to its other place, turned; shadeset flips
+  void Pushglassbox1(); // the glass box opens once the glass lock is off
+
   // The telephone's keypad: each key passes its digit.
   void AddDigit(const std::string& digit);
   void clearTyped();

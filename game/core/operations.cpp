@@ -25,6 +25,7 @@ std::vector<engine::Operation> allMoves() {
   append(moves, balconyMoves());
   append(moves, wallroom2Moves());
   append(moves, boutiqueMoves());
+  append(moves, windowRoomMoves());
   return moves;
 }
 
@@ -46,6 +47,7 @@ std::vector<engine::Operation> allOperations() {
   append(ops, balconyOperations());
   append(ops, wallroom2Operations());
   append(ops, boutiqueOperations());
+  append(ops, windowRoomOperations());
   return ops;
 }
 
@@ -74,6 +76,7 @@ std::vector<std::string> allRequiredNames() {
   append(names, nightSideNames());
   append(names, wallroom2Names());
   append(names, boutiqueNames());
+  append(names, windowRoomNames());
   return names;
 }
 

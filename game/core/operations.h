@@ -60,6 +60,9 @@ std::vector<std::string> wallroom2Names();
 std::vector<engine::Operation> boutiqueMoves();
 std::vector<engine::Operation> boutiqueOperations();
 std::vector<std::string> boutiqueNames();
+std::vector<engine::Operation> windowRoomMoves();
+std::vector<engine::Operation> windowRoomOperations();
+std::vector<std::string> windowRoomNames();
 
 std::vector<engine::Operation> allMoves();      // every area's moves
 std::vector<engine::Operation> allOperations(); // the moves and every other operation

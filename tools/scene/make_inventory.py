@@ -123,7 +123,9 @@ COMBINE = {"basilset": "Pushbasilset", "tomato": "Pushtomato", "mozz": "Pushmozz
            "dish": "Pushdish1", "saucedish": "Pushsaucedish1", "glass": "Pushglass1", "sodaglass": "Pushsodaglass1",
            "sunsetglass": "Pushsunsetglass1", "sodasunset": "Pushsodasunset1",
            # the night side: the handle and the cutter join on either close-up
-           "handle": "Pushhandle1", "cutter": "Pushcutter1"}
+           "handle": "Pushhandle1", "cutter": "Pushcutter1",
+           # the window room: the knife minces the onion
+           "onion": "Pushonion1"}
 
 
 def combine_button(name):

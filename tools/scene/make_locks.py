@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the dial locks' scene data: the seven lock panels with their dials
-(70_locks.json), the rooms' side of the locks that the rooms do not hold yet
-(72_lock_rooms.json). The dial lists of the GameManager come from the same
-table (tools/scene/make_controller.py).
+(70_locks.json); the closed locks themselves are drawn by their rooms. The
+dial lists of the GameManager come from the same table
+(tools/scene/make_controller.py).
 
 Run from the repository root:  python3 tools/scene/make_locks.py
 """
@@ -103,31 +103,6 @@ def panels():
             "objects": objects}
 
 
-# The rooms' side of the locks: the closed locks as the rooms show them, and
-# what the clock lock's opening changes in the window room. They wait in a
-# hidden holder until their rooms are built, and then move into those views.
-ROOM_SIDE = ["clock", "glasslock",
-             "Roomwindow", "Roomclock", "nightwin", "sunsetwin", "nightview", "sunsetview", "clear1", "clear2",
-             "absorbmask", "empty", "filled", "emptymini", "filledmini"]
-
-
-def lock_rooms():
-    objects = []
-    for name in ROOM_SIDE:
-        o = {"name": name, "save": True, "size": [120, 150]}
-        if name in ("roselock", "kitchenlock", "baglock", "teethlock", "glasslock"):
-            o["image"] = {"picture": "locks/padlock_closed"}
-        if name in ("sunsetwin", "sunsetview", "clear2", "absorbmask", "filled", "filledmini"):
-            o["shown"] = False
-        objects.append(o)
-    objects.append({"name": "PipeAnim", "shown": False, "save": True, "size": [120, 150], "clips": ["pipeAnim"],
-                    "image": {"color": "#F29E4C"}})
-    return {"note": "Objects of rooms not built yet that the locks change.",
-            "clips": {"pipeAnim": {"length": 2, "tracks": [
-                {"path": "", "prop": "alpha", "keys": [[0, 0.2], [1, 1], [2, 0.6]]}]}},
-            "objects": [{"name": "roomsToBuild", "shown": False, "children": objects}]}
-
-
 def core_fields():
     fields = {}
     for _, dials, pictures, folder, count, start, places, _, _ in ARRAYS:
@@ -138,7 +113,6 @@ def core_fields():
 
 def main():
     datafile.write_scene("KALDERUNE", "70_locks.json", panels(), "tools/scene/make_locks.py")
-    datafile.write_scene("KALDERUNE", "72_lock_rooms.json", lock_rooms(), "tools/scene/make_locks.py")
 
 
 if __name__ == "__main__":

@@ -28,6 +28,7 @@ import tables  # noqa: E402
 import weather_doors  # noqa: E402
 import wallroom1  # noqa: E402
 import wallroom2  # noqa: E402
+import window_room  # noqa: E402
 
 
 def rooms_to_build():
@@ -84,6 +85,11 @@ def main():
                 stairs.views()[:6])
     write_scene('49_balcony.json', 'The balcony at the top of the stairs, its last table and the note on it.',
                 [*stairs.views()[6:], *stairs.overlays()])
+    write_scene('56_window.json', 'The window room behind the washroom mirror: the window, the view outside, '
+                'the chair, the pipe, the clock and the glass box.', window_room.views(), window_room.clips())
+    write_scene('57_window_tears.json', 'In the second wall room\'s tears view: the saucer where the minced onion '
+                'is set out, and the tears it brings.', window_room.tears_objects(), {'tearsAnim': window_room.tears_clip()},
+                parent='Roomtears')
     story.write_panel()
     print('%d pictures written' % len(WRITTEN))
 
