@@ -191,10 +191,10 @@ PAGES = {
         "steps": [
             ("A padlock pins the fitting room's curtain shut; a lock of twelve teeth sits on it. Whose smile?",
              "試着室の\u200bカーテンを\u200b南京錠が\u200b留めています。\u200bその上に\u200b十二本の\u200b歯の\u200b錠。\u200b"
-             "誰の\u200b笑顔でしょう?"),
-            ("The face in the decor smiles once it wears the eye mask: look at its lips. A tap turns a tooth "
+             "誰の\u200b笑顔でしょう？"),
+            ("The mannequin smiles once it wears the eye mask: look at its lips. A tap turns a tooth "
              "white, gold, then gap.",
-             "飾りの\u200b顔は、\u200bアイマスクを\u200bつけると\u200b笑います。\u200b唇を\u200bよく\u200b見て。\u200b"
+             "マネキンは、\u200bアイマスクを\u200bつけると\u200b笑います。\u200b唇を\u200bよく\u200b見て。\u200b"
              "歯を\u200bタップすると\u200b白、\u200b金、\u200bすきまの\u200b順に\u200b変わります。"),
             ("Top row: gold, white, white, gap, white, white. Bottom: gap, gold, gold, white, white, white. "
              "Then tap the padlock: it drops.",
@@ -231,8 +231,8 @@ PAGES = {
             ("At the sink, hang the alfredo sign on the third tap's bare hook: it pours the sauce.",
              "流しの\u200b三つ目の\u200b蛇口、\u200b何もない\u200bフックに\u200bアルフレッドの\u200b看板を\u200b"
              "かけると、\u200bソースが\u200b出ます。"),
-            ("Double-tap the plain dish, select the ravioli and tap the card; set the ravioli dish on the mat and "
-             "pour. Take it and serve it on table 2: the second wall opens.",
+            ("Double-tap the plain dish, select the ravioli and tap the card. Set it on the mat, pour, and serve "
+             "it on table 2.",
              "お皿を\u200bダブルタップし、\u200bラビオリを\u200b選んで\u200bカードを\u200bタップ。\u200b"
              "マットに\u200b置いて\u200bソースを\u200bかけます。\u200b取って\u200b2番\u200bテーブルへ。\u200b"
              "二つ目の\u200b壁が\u200b開きます。"),

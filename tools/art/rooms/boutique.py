@@ -200,7 +200,11 @@ def vanity_far(d):
     for k, (col, bh) in enumerate(((SUNSET, 34), (WHITE, 26), (SKY, 40), (ROSE, 30))):
         bx = x + 18 + k * 26
         d.rect(bx, y + 30 - bh, 18, bh, 4, col, ESP, SD)
-    d.rect(x + w - 56, y + 10, 40, 22, 4, VELVET, ESP, SD)
+
+
+# the ring box on the vanity, from afar: drawn closed or open as its close view leaves it
+FAR_RINGBOX = (VANITY_FAR[0] + VANITY_FAR[2] - 58, VANITY_FAR[1] + 8, 44, 24)
+FAR_RINGBOX_SPOT = (FAR_RINGBOX[0] - 6, FAR_RINGBOX[1] - 14, FAR_RINGBOX[2] + 12, FAR_RINGBOX[3] + 16)
 
 
 def bqin_bg(d):
@@ -232,10 +236,24 @@ def curtain_closed(d):
     d.rect(0, 0, w, h, 0, mix(ROSE, ESP, 0.1), ESP, SW)
     for k in range(1, 6):
         d.line(k * w / 6, 8, k * w / 6 + (k % 2) * 6, h - 8, mix(ROSE, ESP, 0.35), SD + 1)
-    # the padlock that holds the curtain's two halves, small
-    d.rect(w / 2 - 16, h * 0.45, 32, 28, 5, SILVER, ESP, SD)
-    d.path('M%s %s Q%s %s %s %s' % (f(w / 2 - 10), f(h * 0.45), f(w / 2), f(h * 0.45 - 26), f(w / 2 + 10),
-                                     f(h * 0.45)), None, ESP, SD + 1)
+    # the two eyelets where the halves meet
+    for ex in (w / 2 - 9, w / 2 + 9):
+        d.circle(ex, h * 0.45 - 14, 6, None, SILVER, 3)
+
+
+FAR_PAD = (CURTAIN[0] + CURTAIN[2] / 2 - 20, CURTAIN[1] + CURTAIN[3] * 0.45 - 30, 40, 60)
+
+
+def far_padlock(d):
+    """The padlock on the closed curtain, from afar: a brass body with the teeth lock's pink lips."""
+    x, y, w, h = FAR_PAD
+    cx = x + w / 2
+    shackle = 'M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s' % (f(cx - 10), f(y + 28), f(cx - 10), f(y + 18), f(10),
+                                                          f(10), f(cx + 10), f(y + 18), f(cx + 10), f(y + 28))
+    d.path(shackle, None, ESP, 8)
+    d.path(shackle, None, SILVER, 4)
+    d.rect(x + 4, y + 26, w - 8, 30, 7, BRASS, ESP, SD)
+    d.ellipse(cx, y + 41, 10, 6, ROSE, ESP, 1.5)
 
 
 def curtain_open(d):
@@ -254,12 +272,18 @@ def far_smile(d):
     smile_mouth(d, cx, cy, r)
 
 
+def wall_patch(d, x, y, w, h):
+    """The striped wall over a rectangle, for a far view's copy that must cover what it replaces."""
+    d.rect(x, y, w, h, 0, BQWALL, None)
+    for sx in range(24, VW, 64):
+        if sx + 10 > x and sx < x + w:
+            left = max(sx, x)
+            d.rect(left, y, min(sx + 10, x + w) - left, h, 0, BQWALLD, None)
+
+
 def far_decor_open(d):
     x, y, w, h = DECOR_FAR
-    d.rect(x - 8, y - 40, w + 16, h + 40, 0, BQWALL, None)
-    for sx in range(24, VW, 64):
-        if x - 8 <= sx <= x + w + 8:
-            d.rect(max(sx, x - 8), y - 40, min(10, x + w + 8 - sx), h + 40, 0, BQWALLD, None)
+    wall_patch(d, x - 8, y - 40, w + 16, h + 40)
     decor_box(d, x, y + 8, w, h - 8, open_=True, lock=False)
 
 
@@ -274,12 +298,18 @@ def bqin():
                     drawn('bqindecoropen', (DECOR_FAR[0] - 8, DECOR_FAR[1] - 40, DECOR_FAR[2] + 16,
                                             DECOR_FAR[3] + 40), far_decor_open, 'the decor box open, from afar',
                           follows='decoropen'),
+                    drawn('bqinringclosed', FAR_RINGBOX_SPOT, lambda d: ring_box(d, *FAR_RINGBOX),
+                          'the ring box closed, from afar', follows='ringlid1'),
+                    drawn('bqinringopen', FAR_RINGBOX_SPOT, lambda d: ring_box(d, *FAR_RINGBOX, open_=True),
+                          'the ring box open, from afar', follows='ringlid2'),
                     drawn('bqinbaglock', (FAR_BAG[0] + 26, FAR_BAG[1] + 40, 28, 16),
                           lambda d: little_baglock(d, FAR_BAG[0] + 26, FAR_BAG[1] + 40, 28, 16),
                           "the bag's lock, from afar", follows='baglock'),
                     Node('curt1', CURTAIN, picture=picture('curt1', CURTAIN[2], CURTAIN[3], curtain_closed,
-                                                           "the fitting room's curtain, closed with a padlock"),
-                         save=True),
+                                                           "the fitting room's curtain, closed"),
+                         save=True, children=[
+                             drawn('bqinpad', FAR_PAD, far_padlock, "the curtain's padlock, from afar",
+                                   follows='lockpad')]),
                     Node('curtopen', CURTAIN, picture=picture('curtopen', CURTAIN[2], CURTAIN[3], curtain_open,
                                                               "the fitting room's curtain, drawn aside"),
                          shown=False, save=True),
@@ -481,6 +511,7 @@ def baglid_open_local(d):
 
 BOTTLES_SPOT = (60, 300, 380, 280)
 RINGBOX_FAR = (480, 470, 170, 110)
+RINGBOX_SPOT = (RINGBOX_FAR[0] - 8, RINGBOX_FAR[1] - 60, RINGBOX_FAR[2] + 16, RINGBOX_FAR[3] + 62)
 BOTTLES = [  # name, colour, (x, width, height) on the vanity top at y 560
     ('hair', SUNSET, (80, 70, 170)),
     ('body', WHITE, (170, 90, 130)),
@@ -539,14 +570,13 @@ def bottle_bg(d):
         d.rect(x, 756, 20, 64, 4, WOODD, ESP, SD)
     for name, col, (x, w, h) in BOTTLES:
         small_bottle(d, name, col, x, w, h)
-    ring_box(d, *RINGBOX_FAR)
 
 
 def bottle():
     return view('Roombottle', bottle_bg, 'the vanity: a round mirror, four bottles, a velvet ring box', [
-        drawn('bottleringopen', (RINGBOX_FAR[0] - 8, RINGBOX_FAR[1] - 60, RINGBOX_FAR[2] + 16, RINGBOX_FAR[3] + 62),
-              lambda d: (d.rect(RINGBOX_FAR[0] - 8, RINGBOX_FAR[1] - 60, RINGBOX_FAR[2] + 16, 90, 0,
-                                mix(GLASS, SKY, 0.35), None), ring_box(d, *RINGBOX_FAR, open_=True)),
+        drawn('bottleringclosed', RINGBOX_SPOT, lambda d: ring_box(d, *RINGBOX_FAR),
+              'the ring box closed on the vanity', follows='ringlid1'),
+        drawn('bottleringopen', RINGBOX_SPOT, lambda d: ring_box(d, *RINGBOX_FAR, open_=True),
               'the ring box open on the vanity', follows='ringlid2'),
         hotspot('tobottleup', BOTTLES_SPOT, 'Pushtobottleup'),
         hotspot('toringbox', (RINGBOX_FAR[0] - 10, RINGBOX_FAR[1] - 20, RINGBOX_FAR[2] + 20, RINGBOX_FAR[3] + 40),

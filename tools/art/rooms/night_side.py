@@ -79,27 +79,27 @@ def ravi_mound(d, x, y, w, h):
     d.ellipse(x + w * 0.38, y + h * 0.34, w * 0.16, h * 0.09, WHITE, None)
 
 
-def crimp(d, x0, y0, x1, y1, teeth=10):
-    """A fluted cut, as the ravioli wheel leaves it."""
+def crimp(d, x0, y0, x1, y1, teeth=10, s=1.0):
+    """A fluted cut, as the ravioli wheel leaves it (s scales its waves for a far view)."""
     ps = []
     for k in range(teeth * 2 + 1):
         t = k / (teeth * 2.0)
         x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-        o = 5 if k % 2 else -5
+        o = (5 if k % 2 else -5) * s
         if x0 == x1:
             ps.append((x + o, y))
         else:
             ps.append((x, y + o))
-    d.pline(ps, ESP, 5)
-    d.pline(ps, DOUGHD, 2)
+    d.pline(ps, ESP, 5 * s)
+    d.pline(ps, DOUGHD, 2 * s)
 
 
-def hole(d, x, y, w, h):
+def hole(d, x, y, w, h, s=1.0):
     """The dough with the ravioli cut out: the moon's ground shows through."""
-    d.rect(x, y, w, h, 10, MOOND, ESP, SW)
+    d.rect(x, y, w, h, 10 * s, MOOND, ESP, SW * min(1.0, s * 2))
     d.ellipse(x + w * 0.6, y + h * 0.62, w * 0.2, h * 0.1, mix(MOOND, NIGHT, 0.2), None)
     for side in ((x, y, x + w, y), (x, y + h, x + w, y + h), (x, y, x, y + h), (x + w, y, x + w, y + h)):
-        crimp(d, *side, teeth=max(3, int(max(w, h) / 24)))
+        crimp(d, *side, teeth=max(3, int(max(w, h) / (24 * s))), s=s)
 
 
 # ------------------------------------------------------------------ the curtain close up
@@ -309,7 +309,7 @@ def moon_bg(d):
 
 def moon():
     return view('Roommoon', moon_bg, 'the moon seen through the open window: a flag planted on it, dough nearby', [
-        drawn('cutoutmic', RAVIFAR, lambda d: hole(d, *RAVIFAR), 'far off, the dough with the ravioli cut out',
+        drawn('cutoutmic', RAVIFAR, lambda d: hole(d, *RAVIFAR, s=0.3), 'far off, the dough with the ravioli cut out',
               shown=False, save=True),
         hotspot('toflag', TOFLAG, 'Pushtoflag'),
         back('Roommoon', 'Pushtonight'),
