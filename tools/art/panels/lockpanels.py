@@ -156,11 +156,14 @@ def panel_teeth():
     # the tongue, low in the mouth (the twelve teeth are the dials: six above, six below)
     d.path('M220 470 C222 420 300 404 340 410 C380 404 458 420 460 470 Z', mix(LIP, ROSE, 0.5), ESP, 3.5)
     # the lower gum the six lower teeth stand on, a dip between neighbours
-    low = 'M60 452 L60 %s' % f(424)
-    for i in range(6):
+    # (its ends stop inside the lower lip, which covers them, so no corner shows on the cheeks)
+    low = 'M112 452 L112 419 Q122 422 133 414'
+    for i in range(1, 6):
         x = 340 + (i - 2.5) * 92
-        low += ' Q%s %s %s %s Q%s %s %s %s' % (f(x - 46), f(404), f(x - 23), f(414), f(x), f(424), f(x + 23), f(414))
-    low += ' L620 424 L620 452 Z'
+        low += ' Q%s %s %s %s' % (f(x - 46), f(404), f(x - 23), f(414))
+        if i < 5:
+            low += ' Q%s %s %s %s' % (f(x), f(424), f(x + 23), f(414))
+    low += ' Q558 422 568 419 L568 452 Z'
     d.path(low, GUM, ESP, 3.5)
     d.path('M18 206 C30 470 180 540 340 540 C500 540 650 470 662 206 L640 204 '
            'C640 430 480 476 340 476 C200 476 40 430 40 204 Z', LIP, ESP, 4)
