@@ -262,16 +262,29 @@ PAGES = {
         "steps": [],
     },
     19: {
-        "title": ("The window room, the drink and the stairs",
+        "title": ("Window room, drink, telephone, stairs",
                   "窓の\u200b部屋、飲み物、電話、階段"),
+        # five parts of the game on one page: a smaller type than the others
+        "body_size": 20,
         "steps": [
+            ("The window room's clock wants today's sunset, shown on the side kitchen's TV: 06:13. The pipe then "
+             "runs to the kitchen's sunset tap.",
+             "窓の\u200b部屋の\u200b時計は\u200b今日の\u200b日の入り。\u200bサイドキッチンの\u200bテレビに\u200b06:13。\u200b管が\u200bキッチンの\u200b"
+             "サンセットの\u200b蛇口へ\u200b流れます。"),
+            ("The glass box: the suits inside the safe's door, spade, diamond, diamond, diamond, heart, club.",
+             "ガラスの\u200b箱は\u200b金庫の\u200b扉の\u200b裏の\u200bマーク：\u200bスペード、\u200bダイヤ、\u200bダイヤ、\u200bダイヤ、\u200b"
+             "ハート、\u200bクラブ。"),
+            ("Mince the chair's onion: select the knife, tap the onion's close-up. Set it on the dish by the fan "
+             "in the second wall room: tears.",
+             "椅子の\u200b玉ねぎは、\u200b包丁を\u200b選んで\u200b拡大を\u200bタップ。\u200b二つ目の\u200b壁の\u200b部屋の\u200b扇風機の\u200b"
+             "そばの\u200bお皿に\u200b置くと\u200b涙が\u200b出ます。"),
+            ("Soda, sunset liquid and a tear in the glass, in any order; serve it on table 3.",
+             "グラスに\u200bソーダ、\u200bサンセットの\u200b液、\u200b涙を\u200b好きな\u200b順に。\u200b3番\u200bテーブルへ。"),
             # after the ending
-            ("After the ending, continue: the bird memo's number is for the telephone in the second wall room.",
-             "エンディングの\u200bあと、続きから。小鳥の\u200bメモの\u200b番号は\u200b二つ目の\u200b壁の\u200b部屋の\u200b電話へ。"),
-            ("Dial 1874103. The weather door then leads up the stairs: right, right, right, left, right.",
-             "1874103に\u200b電話を。天気の\u200bドアの\u200b先の\u200b階段は\u200b右、右、右、左、右。"),
-            ("At the top, the balcony's last table; its note leads back to the title.",
-             "上の\u200bバルコニーの\u200bテーブルの\u200bメモから\u200bタイトルへ\u200b戻れます。"),
+            ("After the ending, continue and dial 1874103 on the second wall room's telephone. The weather door "
+             "then leads up the stairs: right, right, right, left, right; the balcony's note leads to the title.",
+             "エンディングの\u200bあと\u200b続きから、\u200b二つ目の\u200b壁の\u200b部屋の\u200b電話で\u200b1874103。\u200b天気の\u200bドアの\u200b"
+             "先の\u200b階段は\u200b右、右、右、左、右。\u200bバルコニーの\u200bメモから\u200bタイトルへ。"),
         ],
     },
 }

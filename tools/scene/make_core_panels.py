@@ -63,7 +63,7 @@ def hint_pages():
         title_en, title_ja, body_en, body_ja = page_texts(k)
         children = [
             text("title", [0, 290], [540, 100], title_en, title_ja, 36),
-            text("body", [0, -20], [520, 520], body_en, body_ja, 28, align="left"),
+            text("body", [0, -20], [520, 520], body_en, body_ja, PAGES[k].get("body_size", 28), align="left"),
             {"name": "number", "pos": [0, -330], "size": [160, 60], "image": {"picture": "hint/page_number_frame"},
              "children": [{"name": "label", "size": [160, 60],
                            "text": {"text": f"{k} / {count}", "size": 28, "color": ESPRESSO}}]},

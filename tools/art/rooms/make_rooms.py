@@ -90,6 +90,9 @@ def main():
     write_scene('57_window_tears.json', 'In the second wall room\'s tears view: the saucer where the minced onion '
                 'is set out, and the tears it brings.', window_room.tears_objects(), {'tearsAnim': window_room.tears_clip()},
                 parent='Roomtears')
+    write_scene('58_window_tears_far.json', 'In the second wall room\'s far view: the onion set out and the vial of '
+                'tears on the little table, as its close view shows them.', window_room.tears_far_objects(),
+                parent='Roomwall2')
     story.write_panel()
     print('%d pictures written' % len(WRITTEN))
 

@@ -2,14 +2,15 @@
 views: the view out of the window, the chair with the cow cushion and the
 onion, the pipe and its container, the clock (the clock lock) with the valve
 it drives, the glass box (the glass lock) with the empty glass. Also the
-onion set out in the second wall room's tears view, and the tears it brings.
+onion set out in the second wall room's tears view, and the tears it brings,
+with their small copies on the little table of that room's far view.
 
 The window, the view outside, the pipe's glass and the container are night
 and empty until the clock lock opens; then sunset and filled. The far view
 draws its things at FAR of their close drawings, and its small copies follow
 the close views' objects."""
 from base import *  # noqa: F401,F403
-from wallroom2 import T_DISH  # the dish the tears view draws on its little table
+from wallroom2 import F_TABLE, T_DISH  # the little table far and close, the dish the close view draws
 
 PAPER = mix(SKY, CREAM, 0.72)        # the window room's wallpaper
 PAPERD = mix(SKY, CREAM, 0.5)
@@ -347,7 +348,7 @@ def window_room():
     bx, by, bs = BOX_FAR
     cushion_far = (chx - 170 * chs, chy - 300 * chs, 340 * chs, 240 * chs)
     onion_far = (chx - 70 * chs, chy - 100 * chs, 140 * chs, 120 * chs)
-    box_rect = (bx - 160 * bs, by - 380 * bs, 320 * bs, 390 * bs)
+    box_rect = (bx - 180 * bs, by - 380 * bs, 360 * bs, 390 * bs)  # wide enough for the open lid
     lock_far = (bx + (HASP - 70) * bs, by - 310 * bs, 140 * bs, 160 * bs)
     tank_rect = (tx - 140 * ts, ty + 8 * ts, 280 * ts, 270 * ts)
     picture('lampshade', SHADE[0], SHADE[1], lamp_shade_pic, 'the rose lamp shade')
@@ -563,7 +564,7 @@ def box_bg(d):
 
 def box_view():
     cx, base, s = BOX
-    box_rect = (cx - 190, base - 450, 380, 470)
+    box_rect = (cx - 215, base - 450, 430, 470)  # the open lid leans out to the right
     return view('Roombox', box_bg, 'the glass box, close: an empty glass inside, a padlock of suits on its hasp', [
         drawn('glassbox1', box_rect, lambda d: glass_box(d, cx, base, s, False, True),
               'the glass box, closed, the glass seen inside', op='Pushglassbox1', save=True),
@@ -622,6 +623,22 @@ def tears_objects():
             drawn('gettears', VIAL, lambda d: item(d, items.tears, vx + vw / 2, vy + vh / 2, 160, SW),
                   'a vial of tears on the table', op='Pushgettears', shown=False, save=True),
         ], note='the onion\'s vapour rises, tears fall, and a vial of them is left'),
+    ]
+
+
+def tears_far_objects():
+    """The second wall room's far view shows the little table as its close view
+    left it: the minced onion on the dish, the vial while it waits there."""
+    x, y, w, h = F_TABLE
+    dish_x, top = x + w / 2 - 20, y + 84       # the dish the far table draws
+    vial_x = x + 38
+    return [
+        drawn('onionfar', (dish_x - 30, top - 26, 60, 34),
+              lambda d: item(d, items.minced, dish_x, top - 8, 50, SD),
+              'the minced onion on the little table\'s dish, from afar', follows='onion'),
+        drawn('tearsfar', (vial_x - 20, top - 50, 40, 56),
+              lambda d: item(d, items.tears, vial_x, top - 22, 48, SD),
+              'the vial of tears on the little table, from afar', follows='gettears'),
     ]
 
 
