@@ -83,8 +83,8 @@ def hint_cover():
         "parent": "hintPanel",
         "objects": [
             {"name": "hinttop", "blocks": True, "pos": [0, 60], "size": [680, 980], "image": {"picture": "hint/cover"},
-             "children": [text("label", [20, -400], [520, 80], "Watch a short advert to open the hints.",
-                               "短い\u200b広告を\u200b見ると、ヒントが\u200b読めます。", 28, color=NIGHT)]},
+             "children": [text("label", [22, -400], [470, 60], "Watch an advert to open the hints.",
+                               "短い\u200b広告を\u200b見ると、ヒントが\u200b読めます。", 26, color=NIGHT)]},
             button("close", [296, 516], [96, 96], "hint/close", "Pushhintclose"),
         ]})
 
