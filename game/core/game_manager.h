@@ -117,6 +117,9 @@ public:
   void decorStep(int button); // PushDD1..PushDD4 pass 1..4
   void Pushbaglid1();
   void Pushtocurtain(); // the close-up of the padlock, or the curtain drawn aside once it is off
+  // The washroom (and the safe's knock spots in the second wall room).
+  void knockStep(int spot); // Pushknock1..Pushknock3 pass 1..3
+  void moveRoll(int roll);  // Pushroll1, Pushroll3 pass 1, 3
 
   // The window room.
   void Pushshade();     // the lamp shade to its other place, turned; shadeset flips

@@ -26,6 +26,7 @@ std::vector<engine::Operation> allMoves() {
   append(moves, wallroom2Moves());
   append(moves, boutiqueMoves());
   append(moves, windowRoomMoves());
+  append(moves, washroomMoves());
   return moves;
 }
 
@@ -48,6 +49,7 @@ std::vector<engine::Operation> allOperations() {
   append(ops, wallroom2Operations());
   append(ops, boutiqueOperations());
   append(ops, windowRoomOperations());
+  append(ops, washroomOperations());
   return ops;
 }
 
@@ -77,6 +79,7 @@ std::vector<std::string> allRequiredNames() {
   append(names, wallroom2Names());
   append(names, boutiqueNames());
   append(names, windowRoomNames());
+  append(names, washroomNames());
   return names;
 }
 

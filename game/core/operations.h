@@ -63,6 +63,9 @@ std::vector<std::string> boutiqueNames();
 std::vector<engine::Operation> windowRoomMoves();
 std::vector<engine::Operation> windowRoomOperations();
 std::vector<std::string> windowRoomNames();
+std::vector<engine::Operation> washroomMoves();
+std::vector<engine::Operation> washroomOperations();
+std::vector<std::string> washroomNames();
 
 std::vector<engine::Operation> allMoves();      // every area's moves
 std::vector<engine::Operation> allOperations(); // the moves and every other operation

@@ -259,7 +259,15 @@ PAGES = {
     18: {
         "title": ("The washroom: tip, knocks, cloth and mirror",
                   "洗面所:メモ、ノック、布、鏡"),
-        "steps": [],
+        "steps": [
+            ("Paper peeks out of the toilet roll: tap it three times for a crumpled note.",
+             "トイレット\u200bペーパーから\u200b紙が\u200bのぞいています。三回\u200bタップで\u200bメモが\u200b出ます。"),
+            ("The note numbers the safe's plates (1 top left, 2 top right, 3 below). Knock 2, 3, 1, 3, 1, 2.",
+             "メモは\u200b金庫の\u200b板の\u200b番号（1\u200b左上、2\u200b右上、3\u200b下）。2、3、1、3、1、2と\u200bノック。"),
+            ("Under the sink: open the cloth's close-up, select the cleaner, tap the cloth. The wet cloth cleans "
+             "the mirror, which opens.",
+             "洗面台の\u200b下：布を\u200b大きく\u200b見て、クリーナーを\u200b選び、布を\u200bタップ。ぬれた\u200b布で\u200b鏡を\u200bふくと\u200b開きます。"),
+        ],
     },
     19: {
         "title": ("Window room, drink, telephone, stairs",

@@ -125,7 +125,9 @@ COMBINE = {"basilset": "Pushbasilset", "tomato": "Pushtomato", "mozz": "Pushmozz
            # the night side: the handle and the cutter join on either close-up
            "handle": "Pushhandle1", "cutter": "Pushcutter1",
            # the window room: the knife minces the onion
-           "onion": "Pushonion1"}
+           "onion": "Pushonion1",
+           # the washroom: the cleaner sprayed on the cloth
+           "cloth": "PushclothBig1"}
 
 
 def combine_button(name):

@@ -3,7 +3,7 @@
 files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
-hand) and data/scenes/KALDERUNE/30_hall.json .. 49_balcony.json, 51_phone_back.json,
+hand) and data/scenes/KALDERUNE/30_hall.json .. 49_safe_door.json, 51_phone_back.json,
 62_documents.json, 64_boutique_closeups.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
@@ -28,14 +28,8 @@ import tables  # noqa: E402
 import weather_doors  # noqa: E402
 import wallroom1  # noqa: E402
 import wallroom2  # noqa: E402
+import washroom  # noqa: E402
 import window_room  # noqa: E402
-
-
-def rooms_to_build():
-    # The moves of these areas already hide the rooms next to them; those
-    # rooms come with later areas, which take these names over.
-    return [Node(name, None, shown=False, note='a room still to be built: its area replaces this') for name in
-            ('Roomwc',)]
 
 
 def main():
@@ -53,8 +47,6 @@ def main():
                 'Thursday note.', [*wallroom1.views(), *wallroom1.overlays()])
     write_scene('41_kitchen.json', 'The kitchen: the sink and its stations, the cabinet, the teas; the recipe '
                 'notes and the tea close-ups.', kitchenroom.views(), kitchenroom.clips())
-    write_scene('39_rooms_to_build.json', 'Rooms of later areas that the moves here already name.',
-                rooms_to_build())
     sk_views, order2 = side_kitchen.views()
     side_kitchen.box_pictures()
     write_scene('44_sidekitchen.json', 'The side kitchen: the dish case, the recipe board and the second order, '
@@ -85,6 +77,11 @@ def main():
                 stairs.views()[:6])
     write_scene('49_balcony.json', 'The balcony at the top of the stairs, its last table and the note on it.',
                 [*stairs.views()[6:], *stairs.overlays()])
+    write_scene('47_washroom.json', 'The washroom: the toilet, the toilet paper, the mirror over the sink, the '
+                'cupboard under it; the mirror that opens on the way to the window room.', washroom.views(),
+                washroom.clips())
+    write_scene('49_safe_door.json', "The safe's door in the second wall room's safe view: its three knock spots, "
+                'and the glass lock\'s suits inside it.', washroom.safe_door(), parent='Roomsafe')
     write_scene('56_window.json', 'The window room behind the washroom mirror: the window, the view outside, '
                 'the chair, the pipe, the clock and the glass box.', window_room.views(), window_room.clips())
     write_scene('57_window_tears.json', 'In the second wall room\'s tears view: the saucer where the minced onion '
