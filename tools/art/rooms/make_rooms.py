@@ -3,7 +3,7 @@
 files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
-hand) and data/scenes/KALDERUNE/30_hall.json .. 49_safe_door.json, 51_phone_back.json,
+hand) and data/scenes/KALDERUNE/30_hall.json .. 49_safe_far.json, 51_phone_back.json,
 62_documents.json, 64_boutique_closeups.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
@@ -82,6 +82,8 @@ def main():
                 washroom.clips())
     write_scene('49_safe_door.json', "The safe's door in the second wall room's safe view: its three knock spots, "
                 'and the glass lock\'s suits inside it.', washroom.safe_door(), parent='Roomsafe')
+    write_scene('49_safe_far.json', "The safe's door as the second wall room shows it, shut or open.",
+                washroom.safe_far(), parent='Roomwall2')
     write_scene('56_window.json', 'The window room behind the washroom mirror: the window, the view outside, '
                 'the chair, the pipe, the clock and the glass box.', window_room.views(), window_room.clips())
     write_scene('57_window_tears.json', 'In the second wall room\'s tears view: the saucer where the minced onion '

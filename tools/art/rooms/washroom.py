@@ -548,7 +548,7 @@ def safe_open(d):
     step = (w - 80) / 6.0
     for k, v in enumerate(GLASS_ANSWER):
         sx = x + 40 + step * (k + 0.5)
-        dials.suit(d, v, sx, y + 22 + (h * 0.55 - 28) / 2 - 6, step * 0.36, SD)
+        dials.suit(d, v, sx, y + 22 + (h * 0.55 - 28) / 2 - 6, step * 0.46, SD)
     # the door swung right round on its hinge: its inner face, towards us
     lx = OPEN_LEAF_X
     d.path(pd([(x, y), (lx, y - 14), (lx, y + h + 14), (x, y + h)]), SAFE, ESP, SW)
@@ -572,6 +572,48 @@ def safe_door():
         drawn('safedoor2', (lx, y - 16, x + w - lx, h + 32), safe_open,
               'the safe open: six card suits painted inside', shown=False, save=True),
         *spots,
+    ]
+
+
+# The safe as the second wall room's far view shows it: its door over the
+# far drawing's door, three plates on it, and the safe standing open once
+# it has been knocked open.
+F_SAFE = wallroom2.F_SAFE
+
+
+def far_door_rect():
+    x, y, w, h = F_SAFE
+    return x + 12, y + 12, w - 24, h - 38
+
+
+def far_closed(d):
+    x, y, w, h = far_door_rect()
+    d.rect(x, y, w, h, 8, SAFE, ESP, SW)
+    d.rect(x + 8, y + 8, w - 16, h - 16, 5, None, SAFED, SD)
+    for fx, fy in KNOCKS.values():
+        d.circle(x + w * fx, y + h * fy, 15, SAFEL, ESP, SD)
+    d.rect(x + w - 22, y + h / 2 - 24, 10, 48, 4, CHROME, ESP, SD)
+
+
+def far_open(d):
+    x, y, w, h = far_door_rect()
+    d.rect(x, y, w, h, 8, mix(NIGHTD, SAFED, 0.3), ESP, SW)
+    d.rect(x + 10, y + 10, w - 20, h * 0.55 - 12, 4, mix(CREAM, SAFEL, 0.3), ESP, SD)
+    step = (w - 30) / 6.0
+    for k, v in enumerate(GLASS_ANSWER):
+        dials.suit(d, v, x + 15 + step * (k + 0.5), y + 10 + (h * 0.55 - 12) / 2 - 3, step * 0.42, 1.5)
+    d.line(x + 10, y + h * 0.62, x + w - 10, y + h * 0.62, SAFED, SD)
+    # the door swung open to the left, past the safe's edge
+    lx = 4
+    d.path(pd([(x, y), (lx, y - 8), (lx, y + h + 8), (x, y + h)]), SAFE, ESP, SW)
+
+
+def safe_far():
+    return [
+        drawn('safefar1', far_door_rect(), far_closed, 'the safe door, shut, seen across the room',
+              follows='safedoor1'),
+        drawn('safefar2', (0, F_SAFE[1], F_SAFE[0] + F_SAFE[2], F_SAFE[3]), far_open,
+              'the safe standing open, seen across the room', follows='safedoor2', shown=False),
     ]
 
 
