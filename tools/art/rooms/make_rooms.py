@@ -3,8 +3,8 @@
 files, so that every object sits where its view's picture expects it.
 
 Writes data/art/rooms/, data/art/docs/, data/art/story/ (open1 is drawn by
-hand) and data/scenes/KALDERUNE/30_hall.json .. 49_safe_far.json, 51_phone_back.json,
-62_documents.json, 64_boutique_closeups.json and 90_opening.json.
+hand) and data/scenes/KALDERUNE/30_hall.json .. 49_safe_far.json, 51_phone_back.json, 56_window.json,
+57_window_tears.json, 62_documents.json, 64_boutique_closeups.json and 90_opening.json.
 
 Run from anywhere:  python3 tools/art/rooms/make_rooms.py
 """
