@@ -130,7 +130,8 @@ public:
 // Gives a controller's callbacks to the service so that they are dropped
 // once the controller is gone. A copy of a controller (a probing copy of the
 // world) gets a guard of its own: callbacks never reach a copy, and a copy
-// never keeps the original's alive.
+// never keeps the original's alive. A controller's world counts each
+// callback delivered as a change drawn.
 class CallbackGuard {
 public:
   CallbackGuard() = default;
@@ -140,7 +141,12 @@ public:
   template <class C, class... A> std::function<void(A...)> bind(C* self, void (C::*fn)(A...)) const {
     std::weak_ptr<const int> alive = token_;
     return [alive, self, fn](A... args) {
-      if (alive.lock()) (self->*fn)(args...);
+      if (!alive.lock()) return;
+      (self->*fn)(args...);
+      // What the controller does with the news (shows, hides, writes a
+      // text) is drawn at the next frame.
+      if constexpr (requires { self->world->scene.redraw(); })
+        if (self->world) self->world->scene.redraw();
     };
   }
 

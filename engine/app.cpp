@@ -1,5 +1,8 @@
 #include "engine/app.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/ads.h"
 
 namespace engine {
@@ -31,7 +34,9 @@ bool App::loadNow(const std::string& scene) {
   if (carry) store_.flush();
 
   world_.stopLoops(); // the old scene's music ends with it
+  const uint64_t drawnBefore = world_.scene.drawnChanges();
   world_ = built->second;
+  world_.scene.redrawAfter(drawnBefore);
   world_.services = services_;
   world_.host = this;
   world_.appTime = appTime_;
@@ -58,6 +63,23 @@ void App::afterEvent() {
   if (services_.ads) services_.ads->present(world_.scene);
   world_.updateLoops();
   store_.observe(world_);
+#ifndef NDEBUG
+  checkRedraws();
+#endif
+}
+
+void App::checkRedraws() {
+  // Debug builds (the tests, every play script) prove that every change
+  // drawn moves the scene's drawn counter, which is all the window looks at.
+  const uint64_t drawn = world_.scene.drawnChanges();
+  const uint64_t print = world_.scene.drawnFingerprint();
+  if (drawn == checkedDrawn_ && print != checkedPrint_) {
+    std::fprintf(stderr, "app: what is drawn changed without a redraw of the scene %s\n",
+                 world_.scene.name.c_str());
+    std::abort();
+  }
+  checkedDrawn_ = drawn;
+  checkedPrint_ = print;
 }
 
 void App::frame(double dt) {

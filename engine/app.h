@@ -68,6 +68,7 @@ public:
 private:
   bool loadNow(const std::string& scene);
   void afterEvent();
+  void checkRedraws();
 
   const AssetSource& assets_;
   const Registry& registry_;
@@ -81,6 +82,9 @@ private:
   std::vector<std::string> errors_;
   double appTime_ = 0;
   ObjId pressTop_ = kNoObj; // the topmost object under the press, for the adverts
+  // The drawn counter and fingerprint after the last event (Debug check).
+  uint64_t checkedDrawn_ = ~uint64_t{0};
+  uint64_t checkedPrint_ = 0;
 };
 
 } // namespace engine

@@ -469,43 +469,45 @@ bool HouseAds::attachedTo(const Scene& scene) const {
 void HouseAds::present(Scene& scene) {
   if (!attachedTo(scene)) return;
   const Language lang = language();
+  // Written after every event: only what differs counts as drawn.
+  auto text = [&](ObjId id, const std::string& t) { scene.set(scene.at(id).text->text, t); };
 
   // The banner: the newest loaded one.
   const Banner* shown = nullptr;
   for (const auto& [id, b] : banners_)
     if (b.loaded) shown = &b;
   Object& banner = scene.at(overlay_.banner);
-  banner.active = shown != nullptr;
+  scene.set(banner.active, shown != nullptr);
   if (shown) {
     const float w = static_cast<float>(shown->size.width), h = static_cast<float>(shown->size.height);
     const float y =
         shown->position == AdPosition::Bottom ? -kCanvasHeight / 2 + h / 2 : kCanvasHeight / 2 - h / 2;
-    banner.pos = {0, y, 0};
-    banner.size = {w, h};
+    scene.set(banner.pos, Vec3{0, y, 0});
+    scene.set(banner.size, Vec2{w, h});
     const HouseCreative* c = creative(shown->creative);
-    banner.image->picture = c ? c->bannerPicture : "";
-    scene.at(overlay_.bannerText).text->text = c ? c->headline.in(lang) : "";
+    scene.set(banner.image->picture, c ? c->bannerPicture : std::string());
+    text(overlay_.bannerText, c ? c->headline.in(lang) : "");
     Object& badge = scene.at(overlay_.bannerBadge);
     const Vec2 corner = config_.look.bannerBadge.pos; // from the banner's top left corner
-    badge.pos = {-w / 2 + corner.x, h / 2 + corner.y, 0};
-    badge.text->text = config_.badge.in(lang);
+    scene.set(badge.pos, Vec3{-w / 2 + corner.x, h / 2 + corner.y, 0});
+    text(overlay_.bannerBadge, config_.badge.in(lang));
   }
 
   // The full-screen advert.
   Object& screen = scene.at(overlay_.screen);
-  screen.active = showing_.has_value();
+  scene.set(screen.active, showing_.has_value());
   if (!showing_) return;
   const HouseCreative* c = creative(showing_->creative);
-  scene.at(overlay_.card).image->picture = c ? c->picture : "";
-  scene.at(overlay_.headline).text->text = c ? c->headline.in(lang) : "";
-  scene.at(overlay_.line).text->text = c ? c->line.in(lang) : "";
-  scene.at(overlay_.badge).text->text = config_.badge.in(lang);
+  scene.set(scene.at(overlay_.card).image->picture, c ? c->picture : std::string());
+  text(overlay_.headline, c ? c->headline.in(lang) : "");
+  text(overlay_.line, c ? c->line.in(lang) : "");
+  text(overlay_.badge, config_.badge.in(lang));
   std::string countdown;
   if (showing_->format == AdFormat::Rewarded)
     countdown = showing_->rewarded ? config_.rewardEarned.in(lang)
                                    : withSeconds(config_.rewardIn.in(lang),
                                                  static_cast<int>(std::ceil(showing_->remaining - 1e-9)));
-  scene.at(overlay_.countdown).text->text = countdown;
+  text(overlay_.countdown, countdown);
 }
 
 bool HouseAds::tap(Scene& scene, ObjId hit) {

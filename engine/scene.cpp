@@ -1,5 +1,7 @@
 #include "engine/scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -86,9 +88,77 @@ void Scene::setWorldPos(ObjId id, Vec2 worldPos) {
   Object& o = at(id);
   const WorldTransform p = world(o.parent);
   const Vec2 rel = rotate({worldPos.x - p.pos.x, worldPos.y - p.pos.y}, -p.angle);
-  o.pos.x = p.scale.x != 0 ? rel.x / p.scale.x : 0;
-  o.pos.y = p.scale.y != 0 ? rel.y / p.scale.y : 0;
+  const float x = p.scale.x != 0 ? rel.x / p.scale.x : 0;
+  const float y = p.scale.y != 0 ? rel.y / p.scale.y : 0;
+  // A behaviour putting its object back where it is, every frame, changes
+  // nothing (the way through world units may differ in the last bit).
+  constexpr float kSamePlace = 1e-3f;
+  if (std::abs(x - o.pos.x) < kSamePlace && std::abs(y - o.pos.y) < kSamePlace) return;
+  o.pos.x = x;
+  o.pos.y = y;
   touch();
+}
+
+namespace {
+
+// FNV-1a over the bytes of what is drawn.
+class Fingerprint {
+public:
+  void add(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
+  }
+  void add(float v) { add(&v, sizeof v); }
+  void add(bool v) { add(&v, sizeof v); }
+  void add(int v) { add(&v, sizeof v); }
+  void add(const std::string& s) {
+    add(static_cast<int>(s.size()));
+    add(s.data(), s.size());
+  }
+  // A colour as it is drawn, 0..255 a channel: a fade whose alpha has grown
+  // past 1 draws the same from frame to frame.
+  void add(const Color& c) {
+    const auto channel = [](float v) {
+      return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    const unsigned char drawn[4] = {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    add(drawn, sizeof drawn);
+  }
+  void add(const Vec3& v) { add(v.x), add(v.y); }
+  uint64_t value() const { return h_; }
+
+private:
+  uint64_t h_ = 1469598103934665603ull;
+};
+
+} // namespace
+
+uint64_t Scene::drawnFingerprint() const {
+  Fingerprint f;
+  f.add(name);
+  auto visit = [&](auto&& self, ObjId id) -> void {
+    const Object& o = at(id);
+    if (!o.active) return; // a hidden subtree draws nothing
+    f.add(id);
+    f.add(o.pos), f.add(o.scale), f.add(o.angle), f.add(o.size.x), f.add(o.size.y);
+    f.add(o.image.has_value());
+    if (o.image) f.add(o.image->picture), f.add(o.image->color);
+    f.add(o.spriteColor.has_value());
+    if (o.spriteColor) f.add(*o.spriteColor);
+    f.add(o.slider.has_value());
+    if (o.slider) {
+      f.add(o.slider->min), f.add(o.slider->max), f.add(o.slider->value);
+      f.add(o.slider->track), f.add(o.slider->fill);
+    }
+    f.add(o.text.has_value());
+    if (o.text) {
+      f.add(o.text->text), f.add(o.text->color), f.add(o.text->size);
+      f.add(static_cast<int>(o.text->align));
+    }
+    for (ObjId c : o.children) self(self, c);
+  };
+  visit(visit, 0);
+  return f.value();
 }
 
 std::string Scene::path(ObjId id) const {

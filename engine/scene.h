@@ -6,6 +6,7 @@
 // Objects live in one vector and refer to each other by index, so a whole
 // scene can be copied as a value (the play-script driver probes routes on a
 // copy of the world).
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -152,9 +153,32 @@ public:
   // Bumped by whatever changes what the save keeps (an object's shown state
   // or position, a progress key), so the save sees a change without
   // comparing the whole scene every frame. Code that writes an object's
-  // `active` or `pos` by hand calls touch().
-  void touch() { ++changes_; }
+  // `active` or `pos` by hand calls touch(). Such a change is drawn too.
+  void touch() {
+    ++changes_;
+    ++drawn_;
+  }
   uint64_t changes() const { return changes_; }
+  // Bumped by whatever changes what is drawn: touch(), a clip's tracks, a
+  // tween, an operation or a timed step that ran, a frame step that writes
+  // a picture, colour, text or place (through set()). The window draws again
+  // only when it moved, so a still scene of any size costs nothing.
+  void redraw() { ++drawn_; }
+  uint64_t drawnChanges() const { return drawn_; }
+  // This scene takes the place of one whose count was `before`: its count
+  // goes on past that, so the change of scene is a change drawn.
+  void redrawAfter(uint64_t before) { drawn_ = std::max(drawn_, before) + 1; }
+  // Gives a drawn property its value, a redraw only when that is a change:
+  // a frame step writing the same text every frame changes nothing.
+  template <class T, class V> void set(T& field, const V& value) {
+    if (field == value) return;
+    field = value;
+    redraw();
+  }
+  // A hash of everything drawn (the shown objects' places, pictures,
+  // colours, sliders and texts): Debug builds check with it that no change
+  // drawn slipped past the counter.
+  uint64_t drawnFingerprint() const;
   std::string path(ObjId id) const;
 
   // Depth-first, parents before children, earlier siblings first: the order
@@ -168,6 +192,7 @@ private:
   std::unordered_map<std::string, std::vector<ObjId>> byName_;
   std::vector<ObjId> followers_;
   uint64_t changes_ = 0;
+  uint64_t drawn_ = 0;
 };
 
 } // namespace engine

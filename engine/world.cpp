@@ -12,6 +12,7 @@ void World::rebind() {
 void World::start() {
   rebind();
   started = true;
+  scene.redraw(); // what the start-ups write is drawn
   // Controllers may add steps while starting; index, not iterator.
   for (size_t i = 0; i < controllers.size(); ++i) controllers[i]->start();
   scene.syncFollowers();
@@ -54,7 +55,7 @@ void World::tick(double dt) {
     const double u = tw.duration > 0 ? tw.elapsed / tw.duration : 1.0;
     const double eased = 1.0 - (1.0 - u) * (1.0 - u); // out-quad
     if (tw.slider != kNoObj && scene.at(tw.slider).slider)
-      scene.at(tw.slider).slider->value = static_cast<float>(tw.from + (tw.to - tw.from) * eased);
+      scene.set(scene.at(tw.slider).slider->value, static_cast<float>(tw.from + (tw.to - tw.from) * eased));
   }
   std::erase_if(tweens, [](const Tween& tw) { return tw.elapsed >= tw.duration; });
   scene.syncFollowers();
@@ -166,6 +167,8 @@ bool World::invoke(const std::string& opName, const std::string& arg) {
   }
   Controller& ctrl = *controllers[static_cast<size_t>(c)];
   const Operation& o = *ctrl.operations().find(opName);
+  // An operation may write what is drawn by hand (a dial's picture, a turn).
+  scene.redraw();
   if (o.method)
     (ctrl.*o.method)();
   else if (o.textMethod)
@@ -183,6 +186,7 @@ int World::indexOf(const Controller* c) const {
 
 void World::run(int c, const Steps& steps, size_t from, const std::string& name) {
   if (c < 0) return;
+  scene.redraw(); // its rows and calls may change what is drawn
   for (size_t i = from; i < steps.size(); ++i) {
     const Step& s = steps[i];
     Controller& ctrl = *controllers[static_cast<size_t>(c)];
@@ -340,24 +344,29 @@ void World::applyClip(const PlayingClip& pc, const Clip& clip, double t) {
       break;
     case TrackProp::Scale:
       o.scale = {mix(0), mix(1), mix(2)};
+      scene.redraw();
       break;
     case TrackProp::Angle:
       o.angle = mix(0);
+      scene.redraw();
       break;
     case TrackProp::Color: {
       const Color c{mix(0), mix(1), mix(2), mix(3)};
       if (o.image) o.image->color = c;
       if (o.text) o.text->color = c;
       if (o.spriteColor) o.spriteColor = c;
+      scene.redraw();
       break;
     }
     case TrackProp::Alpha:
       if (o.image) o.image->color.a = mix(0);
       if (o.text) o.text->color.a = mix(0);
       if (o.spriteColor) o.spriteColor->a = mix(0);
+      scene.redraw();
       break;
     case TrackProp::Picture:
       if (o.image) o.image->picture = a.picture;
+      scene.redraw();
       break;
     }
   }

@@ -6,6 +6,7 @@
 //
 // The opening story's text (OpenText) and the ending's picture (Endfade)
 // fade this way.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,12 @@ public:
 
   void frame() override {
     if (orikaesi) return;
-    colour() = {red, green, blue, alfa};
+    engine::Color& c = colour();
+    // Past 1 the alpha draws fully opaque: growing on, it changes nothing drawn.
+    const bool drawnSame =
+        c.r == red && c.g == green && c.b == blue && std::min(c.a, 1.0f) == std::min(alfa, 1.0f);
+    c = {red, green, blue, alfa};
+    if (!drawnSame) this->world->scene.redraw();
     alfa += speed;
   }
 

@@ -16,10 +16,17 @@ Vec2 worldUnits(const Scene& s, ObjId id) {
   return {p.x / kPixelsPerUnit, p.y / kPixelsPerUnit};
 }
 
+// z = 0, touching the scene only when that is a change.
+void flatten(Scene& s, ObjId id) {
+  if (s.at(id).pos.z == 0) return;
+  s.at(id).pos.z = 0;
+  s.touch();
+}
+
 // Sets the world position (x, y, 0), in units.
 void placeAt(Scene& s, ObjId id, Vec2 units) {
   s.setWorldPos(id, {units.x * kPixelsPerUnit, units.y * kPixelsPerUnit});
-  s.at(id).pos.z = 0;
+  flatten(s, id);
 }
 
 } // namespace
@@ -38,7 +45,7 @@ void Drag2::press(Vec2 screenPoint) {
 void Drag2::drag(Vec2 screenPoint) {
   if (!held || !scene().shownInScene(self)) return;
   scene().setWorldPos(self, World::screenToWorld(screenPoint));
-  scene().at(self).pos.z = 0;
+  flatten(scene(), self);
 }
 
 void Drag2::release(Vec2 /*screenPoint*/) { held = false; }

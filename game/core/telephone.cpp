@@ -27,7 +27,8 @@ void GameManager::stopCallBubble() {
 
 void GameManager::telephoneStep() {
   const ObjId display = obj("codeText1");
-  if (display != kNoObj && scene().at(display).text) scene().at(display).text->text = codeText1Value;
+  if (display != kNoObj && scene().at(display).text)
+    scene().set(scene().at(display).text->text, codeText1Value);
   if (store().IsDone("Gotbirdmemo2") && codeText1Value == kNumber) {
     playChannel(Ring);
     codeText1Value = "calling";

@@ -74,7 +74,7 @@ void TitleManager2::frame() {
   const ObjId slider = obj(Slider_sl), text = obj(Load_text);
   if (slider == kNoObj || text == kNoObj || !scene().at(slider).slider || !scene().at(text).text) return;
   LoadValue = std::floor(scene().at(slider).slider->value);
-  scene().at(text).text->text = "LOADING... " + std::to_string(static_cast<int>(LoadValue)) + "%";
+  scene().set(scene().at(text).text->text, "LOADING... " + std::to_string(static_cast<int>(LoadValue)) + "%");
 }
 
 void TitleManager2::showLoading() {

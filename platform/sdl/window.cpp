@@ -32,58 +32,6 @@ public:
   void error(std::string_view line) override { std::cerr << "error: " << line << '\n'; }
 };
 
-// A hash of everything the renderer looks at: when it stays the same from
-// one frame to the next, the picture on screen does too.
-class Fingerprint {
-public:
-  void add(const void* data, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
-  }
-  template <class T> void add(const T& v) { add(&v, sizeof v); }
-  void add(const std::string& s) {
-    add(s.size());
-    add(s.data(), s.size());
-  }
-  // A colour as it is drawn, 0..255 a channel: a fade whose alpha has grown
-  // past 1 draws the same from frame to frame.
-  void add(const engine::Color& c) {
-    const auto channel = [](float v) {
-      return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    const unsigned char drawn[4] = {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-    add(drawn, sizeof drawn);
-  }
-  void add(const engine::Vec3& v) { add(v.x), add(v.y), add(v.z); }
-  uint64_t value() const { return h_; }
-
-private:
-  uint64_t h_ = 1469598103934665603ull;
-};
-
-uint64_t fingerprint(const engine::Scene& scene) {
-  Fingerprint f;
-  f.add(scene.name);
-  f.add(scene.objects.size());
-  for (const engine::Object& o : scene.objects) {
-    f.add(o.active);
-    if (!o.active) continue;
-    f.add(o.pos), f.add(o.scale), f.add(o.angle), f.add(o.size.x), f.add(o.size.y);
-    f.add(o.image.has_value());
-    if (o.image) f.add(o.image->picture), f.add(o.image->color);
-    f.add(o.spriteColor.has_value());
-    if (o.spriteColor) f.add(*o.spriteColor);
-    f.add(o.slider.has_value());
-    if (o.slider) {
-      f.add(o.slider->min), f.add(o.slider->max), f.add(o.slider->value);
-      f.add(o.slider->track), f.add(o.slider->fill);
-    }
-    f.add(o.text.has_value());
-    if (o.text) f.add(o.text->text), f.add(o.text->color), f.add(o.text->size), f.add(o.text->align);
-  }
-  return f.value();
-}
-
 // Something moves on every frame: a clip or a tween plays.
 bool animating(const engine::World& w) { return !w.clips.empty() || !w.tweens.empty(); }
 
@@ -287,7 +235,8 @@ struct GameWindow::Impl {
     // than racing to catch up.
     if (behind_ >= engine::App::kFrame) behind_ = 0;
     if (frames > 0 || dirty_) {
-      const uint64_t current = fingerprint(app_.world().scene);
+      // The scene counts its changes drawn: no need to look at its objects.
+      const uint64_t current = app_.world().scene.drawnChanges();
       const bool moving = animating(app_.world());
       if (current != shown_ || moving) dirty_ = true;
       if (frames > 0) {
@@ -483,10 +432,10 @@ struct GameWindow::Impl {
   SDL_Renderer* renderer_ = nullptr;
   double freq_ = 1;
   Uint64 last_ = 0;
-  double behind_ = 0;   // real seconds not yet played as game frames
-  uint64_t shown_ = 0;  // the scene's fingerprint on the screen
-  uint64_t seen_ = 0;   // and after the latest game frame
-  int stillFrames_ = 0; // game frames in a row that changed nothing drawn
+  double behind_ = 0;             // real seconds not yet played as game frames
+  uint64_t shown_ = ~uint64_t{0}; // the scene's drawn counter on the screen
+  uint64_t seen_ = ~uint64_t{0};  // and after the latest game frame
+  int stillFrames_ = 0;           // game frames in a row that changed nothing drawn
   bool asleep_ = false;
   long drawn_ = 0;           // frames put on the screen
   float drawnScale_ = 0;     // the canvas's scale in the last sharp frame

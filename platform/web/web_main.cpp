@@ -44,7 +44,8 @@ struct Game {
   std::unique_ptr<engine::App> app;
   double behind = 0;
   std::unique_ptr<platform::DrawList> drawList;
-  std::string drawn; // the draw list last handed to the page
+  std::string drawn;                  // the draw list last handed to the page
+  uint64_t drawnCount = ~uint64_t{0}; // the scene's drawn counter when it was built
 };
 
 Game* running = nullptr;
@@ -118,7 +119,12 @@ EMSCRIPTEN_KEEPALIVE int cafe_advance(double seconds) {
     ++frames;
   }
   if (running->behind >= engine::App::kFrame) running->behind = 0;
-  std::string list = running->drawList->build(running->app->world().scene);
+  // A scene that counts no change drawn draws as it did: the list is not
+  // built again.
+  const engine::Scene& scene = running->app->world().scene;
+  if (scene.drawnChanges() == running->drawnCount) return 0;
+  running->drawnCount = scene.drawnChanges();
+  std::string list = running->drawList->build(scene);
   if (list == running->drawn) return 0;
   running->drawn = std::move(list);
   return 1;

@@ -1,6 +1,8 @@
 // The scene layer: taps, toggles, clips, timed sequences and world copies.
 #include <unistd.h>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/loader.h"
@@ -206,6 +208,49 @@ TEST_F(WorldTest, TheNextTimedStepIsKnown) {
   EXPECT_NEAR(*world.secondsToNextStep(), 0.75, 1e-6);
   seconds(1);
   EXPECT_EQ(world.secondsToNextStep(), std::nullopt);
+}
+
+// The window draws again only when the scene's drawn counter moves: every
+// change drawn moves it, a frame that changes nothing does not.
+TEST_F(WorldTest, TheDrawnCounterMovesWithWhatIsDrawnOnly) {
+  const ObjId door = world.scene.find("door1");
+  const Vec2 doorAt = world.scene.world(door).pos;
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"frames with nothing playing", [&] { seconds(1); }, false},
+      {"a tap on nothing",
+       [&] {
+         world.tap({700, 1270});
+       },
+       false},
+      {"the same picture written again",
+       [&] { world.scene.set(world.scene.at(world.scene.find("view")).image->picture, std::string("box")); },
+       false},
+      {"put back where it is", [&] { world.scene.setWorldPos(door, doorAt); }, false},
+      {"an operation", [&] { world.invoke("Count"); }, true},
+      {"a picture written through set()",
+       [&] {
+         world.scene.set(world.scene.at(world.scene.find("view")).image->picture, std::string("other"));
+       },
+       true},
+      {"moved by a pixel",
+       [&] {
+         world.scene.setWorldPos(door, {doorAt.x + 1, doorAt.y});
+       },
+       true},
+      {"a clip's frame", [&] { world.invoke("Pulse"), world.tick(1.0 / 60); }, true},
+      {"the clip ended, frames go on", [&] { seconds(2); }, true},
+      {"and after it", [&] { seconds(1); }, false},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = world.scene.drawnChanges();
+    c.act();
+    EXPECT_EQ(world.scene.drawnChanges() != before, c.moves) << c.what;
+  }
 }
 
 TEST_F(WorldTest, ClipAnimatesChildrenAndEndsOnItsLastKeys) {
