@@ -456,10 +456,14 @@ def baglid_closed(d):
 
 def baglid_open(d):
     x, y = BAGTOP[0], BAGTOP[1]
-    # the flap thrown back over the top, the bag's dark mouth showing
+    # the flap thrown back over the top, its paler lining up, the bag's dark mouth showing
     d.path('M%s %s L%s %s L%s %s Q%s %s %s %s Z' % (
         f(x + 10), f(y + 150), f(x + 530), f(y + 150), f(x + 530), f(y + 30), f(x + 270), f(y - 10), f(x + 10),
-        f(y + 30)), LEATHERD, ESP, SW)
+        f(y + 30)), mix(LEATHER, CREAM, 0.35), ESP, SW)
+    # the handle stays up in front of the flap that fell back behind it
+    d.path('M200 330 Q360 10 520 330', None, LEATHERD, 30)
+    d.path('M200 330 Q360 10 520 330', None, ESP, SW)
+    d.path('M200 330 Q360 40 520 330', None, ESP, SW)
     d.ellipse(x + 270, y + 200, 250, 60, mix(LEATHERD, ESP, 0.55), ESP, SW)
     d.path('M%s %s Q%s %s %s %s' % (f(x + 20), f(y + 200), f(x + 270), f(y + 300), f(x + 520), f(y + 200)),
            LEATHER, ESP, SW)
