@@ -386,6 +386,7 @@ def window_room():
                     # the shade last: over the window's corner when it hangs at home
                     Node('lampshade', (SHADE_HOME[0] - SHADE[0] / 2, SHADE_HOME[1] - SHADE[1] / 2, SHADE[0], SHADE[1]),
                          picture='rooms/lampshade', op='Pushshade'),
+                    back('Roomwindow', 'Pushtomirror'),
                 ])
 
 
