@@ -836,8 +836,9 @@ def cosmetics_closeups():
         pic = picture('%s_card' % kind, 560, 560, bottle_card(kind, col), 'the %s bottle, close' % kind)
         out.append(overlay('%s2' % kind, [
             box('card', (560, 560), [0, 40], picture=pic),
-            text_box('label', (440, 64), [0, -300], name_en, name_ja, 30),
-            text_box('line', (560, 64), [0, 380], line_en, line_ja, 24),
+            # the bottle's name over its picture, what its label says under it
+            text_box('label', (440, 64), [0, 380], name_en, name_ja, 30),
+            text_box('line', (560, 64), [0, -300], line_en, line_ja, 24),
             box('close', (96, 96), [256, 294], picture='ui/close', op='Push%s2' % kind),
         ]))
     return out
