@@ -284,6 +284,9 @@ void World::runDueSequences() {
 }
 
 void World::setShown(ObjId id, bool shown) {
+  // A frame step showing what is shown already (the network check) changes
+  // nothing, neither for the save nor on the screen.
+  if (scene.at(id).active == shown) return;
   scene.at(id).active = shown;
   scene.touch();
 }

@@ -238,6 +238,7 @@ int main(int argc, char** argv) {
   opts.assets = &assets;
   opts.log = &log;
   opts.device = &device;
+  opts.audio = &audio;
   opts.title = game::gameName(script.language);
   opts.icon = "ui/icon";
   opts.quitAfterFrames = quitAfterFrames;

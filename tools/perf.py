@@ -134,10 +134,10 @@ for scene in ("TitleScene", "KALDERUNE"):
 def tasks(pid):
     return ["/proc/%d/task/%s" % (pid, t) for t in os.listdir("/proc/%d/task" % pid)]
 
-def cpu(pid):
-    """Seconds on a CPU, every thread (the scheduler's nanoseconds)."""
+def cpu(pid, main_only=False):
+    """Seconds on a CPU, the main thread's or every thread's (the scheduler's nanoseconds)."""
     total = 0
-    for t in tasks(pid):
+    for t in (["/proc/%d/task/%d" % (pid, pid)] if main_only else tasks(pid)):
         with open(t + "/schedstat") as f:
             total += int(f.read().split()[0])
     return total / 1e9
@@ -153,22 +153,23 @@ def wakeups(pid, main_only):
     return total
 
 for scene in ("TitleScene", "KALDERUNE"):
-    per_second, wakes, main_wakes = [], [], []
+    per_second, main_cpu, wakes, main_wakes = [], [], [], []
     for _ in range(max(1, runs // 3)):
         p = subprocess.Popen([game, "--scene", scene, "--data-dir", os.path.join(work, "idle")],
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(3)  # started, and what moves at the start has settled
-        c0, w0, m0 = cpu(p.pid), wakeups(p.pid, False), wakeups(p.pid, True)
+        c0, w0, m0, mc0 = cpu(p.pid), wakeups(p.pid, False), wakeups(p.pid, True), cpu(p.pid, True)
         time.sleep(idle)
-        c1, w1, m1 = cpu(p.pid), wakeups(p.pid, False), wakeups(p.pid, True)
+        c1, w1, m1, mc1 = cpu(p.pid), wakeups(p.pid, False), wakeups(p.pid, True), cpu(p.pid, True)
         p.terminate()
         p.wait()
         per_second.append((c1 - c0) * 1000 / idle)
+        main_cpu.append((mc1 - mc0) * 1000 / idle)
         wakes.append((w1 - w0) / idle)
         main_wakes.append((m1 - m0) / idle)
-    print("%-44s cpu %6.3f ms/s  wake-ups %6.1f /s (main thread %.1f /s)  (median of %d, %.0f s each)" %
-          ("idle window, " + scene, statistics.median(per_second), statistics.median(wakes),
-           statistics.median(main_wakes), len(wakes), idle))
+    print("%-44s cpu %6.3f ms/s (main thread %.3f)  wake-ups %6.1f /s (main thread %.1f)  (median of %d, %.0f s each)"
+          % ("idle window, " + scene, statistics.median(per_second), statistics.median(main_cpu),
+             statistics.median(wakes), statistics.median(main_wakes), len(wakes), idle))
 '''
 
 

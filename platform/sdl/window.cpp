@@ -16,6 +16,7 @@
 
 #include "engine/ads.h"
 #include "engine/loader.h"
+#include "platform/sdl/sdl_audio.h"
 
 namespace platform {
 namespace {
@@ -199,6 +200,11 @@ struct GameWindow::Impl {
       if (const engine::AdService* ads = app_.world().services.ads)
         if (const std::optional<double> next = ads->secondsToNextEvent(); next && (!due || *next < *due))
           due = next;
+      // The last sound ends: the device is paused then.
+      if (opts_.audio)
+        if (const std::optional<double> quiet = opts_.audio->secondsToQuiet();
+            quiet && (!due || *quiet < *due))
+          due = quiet;
       if (!due) return -1;
       return std::max(1, static_cast<int>(std::ceil(*due * 1000)));
     }
@@ -255,7 +261,10 @@ struct GameWindow::Impl {
     // game waits for the player or a timer, and the window sleeps until
     // then. (Every frame step of the game's controllers either changes what
     // is drawn or waits for input.)
-    if (stillFrames_ >= kStillFramesToSleep && !dirty_ && !resizeHeld_) asleep_ = true;
+    if (stillFrames_ >= kStillFramesToSleep && !dirty_ && !resizeHeld_) {
+      asleep_ = true;
+      if (opts_.audio) opts_.audio->rest();
+    }
   }
 
   void quit() {

@@ -20,10 +20,13 @@ union SDL_Event;
 
 namespace platform {
 
+class SdlAudio;
+
 struct WindowOptions {
   const engine::AssetSource* assets = nullptr; // the pictures (art/); must be set
   engine::Log* log = nullptr;                  // standard error when null
   engine::SettableDevice* device = nullptr;    // tilted by the arrow keys when set
+  SdlAudio* audio = nullptr;                   // paused while the window sleeps in silence
   std::string title = "cafe-escape";
   std::string icon;         // a picture under art/ (its SVG), the window's icon; none when empty
   long quitAfterFrames = 0; // runWindow closes the window after drawing this many frames (0: never)

@@ -231,6 +231,7 @@ TEST_F(WorldTest, TheDrawnCounterMovesWithWhatIsDrawnOnly) {
        [&] { world.scene.set(world.scene.at(world.scene.find("view")).image->picture, std::string("box")); },
        false},
       {"put back where it is", [&] { world.scene.setWorldPos(door, doorAt); }, false},
+      {"shown again while shown", [&] { world.setShown(door, true); }, false},
       {"an operation", [&] { world.invoke("Count"); }, true},
       {"a picture written through set()",
        [&] {
