@@ -218,7 +218,7 @@ std::vector<Operation> wallroom2Operations() {
 }
 
 std::unordered_map<std::string, Steps> wallroom2Sequences() {
-  return {{"coroutineBulb", {wait(1), show("getbookkey"), sound(Unlock)}}};
+  return {{"coroutineBulb", {wait(1), show("keyboxopen"), show("getbookkey"), sound(Unlock)}}};
 }
 
 std::vector<std::string> wallroom2Names() {

@@ -241,10 +241,12 @@ PAGES = {
     17: {
         "title": ("The cable, the switches, the book and the green memo",
                   "ケーブルと\u200bスイッチと\u200b本と\u200b緑の\u200bメモ"),
+        # four steps under a two-line title: a smaller type than most pages
+        "body_size": 24,
         "steps": [
-            ("The bulb has no power. Take the cord back from the hall's ceiling and use it on the socket by the "
-             "bulb.",
-             "電球に\u200b電気が\u200b来ていません。ホールの\u200b天井の\u200bコードを\u200b外し、"
+            ("The bulb has no power. Take the cord back from the pink lamp over the kitchen door and use it on "
+             "the socket by the bulb.",
+             "電球に\u200b電気が\u200b来ていません。キッチンの\u200b扉の上の\u200bピンクの\u200bランプから\u200bコードを\u200b外し、"
              "電球の\u200bそばの\u200bコンセントに\u200b使いましょう。"),
             ("The beads on the bulb's cord, from the top: green, blue, orange, green, purple, blue. Switches 3, 2, "
              "4, 3, 1, 2.",
@@ -252,18 +254,20 @@ PAGES = {
              "スイッチ\u200b3、2、4、3、1、2。"),
             ("The key opens the book on the rug; its next page holds the green memo.",
              "鍵で\u200bじゅうたんの\u200b本を\u200b開け、次の\u200bページの\u200b緑の\u200bメモを。"),
-            ("Washroom door dial: reset, then 3 right, 7 left, 2 right, 4 left.",
-             "お手洗いの\u200bダイヤル：リセットしてから\u200b右に\u200b3、\u200b左に\u200b7、\u200b右に\u200b2、\u200b左に\u200b4。"),
+            ("The restroom door's dial, by the counter: reset it, then 3 right, 7 left, 2 right, 4 left.",
+             "カウンターの\u200bそばの\u200bお手洗いの\u200bダイヤル：リセットしてから\u200b右に\u200b3、\u200b左に\u200b7、\u200b右に\u200b2、\u200b左に\u200b4。"),
         ],
     },
     18: {
-        "title": ("The washroom: tip, knocks, cloth and mirror",
-                  "洗面所:メモ、ノック、布、鏡"),
+        "title": ("The restroom: note, knocks, cloth and mirror",
+                  "お手洗い：メモ、\u200bノック、\u200b布、\u200b鏡"),
         "steps": [
             ("Paper peeks out of the toilet roll: tap it three times for a crumpled note.",
              "トイレット\u200bペーパーから\u200b紙が\u200bのぞいています。三回\u200bタップで\u200bメモが\u200b出ます。"),
-            ("The note numbers the safe's plates (1 top left, 2 top right, 3 below). Knock 2, 3, 1, 3, 1, 2.",
-             "メモは\u200b金庫の\u200b板の\u200b番号（1\u200b左上、2\u200b右上、3\u200b下）。2、3、1、3、1、2と\u200bノック。"),
+            ("The note numbers the plates of the safe in the second wall room (1 top left, 2 top right, 3 below). "
+             "Knock 2, 3, 1, 3, 1, 2.",
+             "メモは\u200b二つ目の\u200b壁の\u200b部屋の\u200b金庫の\u200b板の\u200b番号（1\u200b左上、2\u200b右上、3\u200b下）。"
+             "2、3、1、3、1、2と\u200bノック。"),
             ("Under the sink: open the cloth's close-up, select the cleaner, tap the cloth. The wet cloth cleans "
              "the mirror, which opens.",
              "洗面台の\u200b下：布を\u200b大きく\u200b見て、クリーナーを\u200b選び、布を\u200bタップ。ぬれた\u200b布で\u200b鏡を\u200bふくと\u200b開きます。"),

@@ -663,23 +663,87 @@ def wc_leaf(d):
     d.circle(WCKNOB[0] + 40, WCKNOB[1] + 40, 40, SILVER, ESP, SD)
 
 
+# The washroom as the open door shows it, laid out as its own view has it: the
+# mirror in its wooden frame over the sink and its cupboard, the towel ring
+# beside it, sky tiles over a mint band, the pale diagonal floor.
+WC_MIRROR = (WCDOOR[0] + 150, WCDOOR[1] + 100, 150, 214)
+WC_FLOOR = WCDOOR[1] + WCDOOR[3] - 190
+
+
 def wc_open(d):
-    """The washroom door open: white and mint tiles, the basin and the mirror beyond, the leaf swung in."""
+    """The washroom door open: the washroom beyond, the leaf swung in."""
+    import washroom as wr
     x, y, w, h = WCDOOR
-    d.rect(x, y, w, h, 4, mix(MINT, WHITE, 0.7), ESP, SW)
-    for yy in range(int(y) + 40, int(y + h - 200), 44):
-        d.line(x, yy, x + w, yy, mix(MINT, WHITE, 0.35), SD)
-    for xx in range(int(x) + 44, int(x + w), 44):
-        d.line(xx, y, xx, y + h - 200, mix(MINT, WHITE, 0.35), SD)
-    d.rect(x, y + h - 200, w, 200, 0, mix(SKY, WHITE, 0.55), ESP, SD)
-    d.rect(x + 130, y + 120, 150, 190, 12, mix(SKY, WHITE, 0.3), ESP, SW)
-    d.path('M%s %s l40 -40' % (f(x + 160), f(y + 220)), None, WHITE, 6)
-    d.path('M%s %s L%s %s Q%s %s %s %s Z' % (f(x + 120), f(y + 380), f(x + 290), f(y + 380), f(x + 280),
-                                             f(y + 450), f(x + 205), f(y + 450)), WHITE, ESP, SW)
-    d.rect(x + 196, y + 450, 18, 200, 4, WHITE, ESP, SW)
-    d.rect(x + 200, y + 350, 10, 30, 3, SILVER, ESP, SD)
+    wr.washroom_wall(d, x, y, x + w, WC_FLOOR, y + 440)
+    d.rect(x, WC_FLOOR, w, y + h - WC_FLOOR, 0, mix(LATTE, WHITE, 0.4), None)
+    d.line(x, WC_FLOOR, x + w, WC_FLOOR, ESP, SW)
+    for k in range(-2, 6):
+        # diagonal floor joints, kept inside the doorway
+        x0, x1 = x + k * 90, x + k * 90 + 95
+        if x0 < x:
+            x0, ya = x, WC_FLOOR + (y + h - WC_FLOOR) * (x - x0) / 95.0
+        else:
+            ya = WC_FLOOR
+        if x1 > x + w:
+            x1, yb = x + w, WC_FLOOR + (y + h - WC_FLOOR) * (x + w - (x + k * 90)) / 95.0
+        else:
+            yb = y + h
+        if x0 < x1:
+            d.line(x0, ya, x1, yb, LATTE, SD)
+    d.rect(x, y, w, h, 4, None, ESP, SW)
+    # the sink on its cupboard
+    vx, vy, vw = x + 128, y + 470, 196
+    d.rect(vx, vy, vw, 34, 6, mix(WOODL, WHITE, 0.4), ESP, SW)
+    d.rect(vx + 8, vy + 34, vw - 16, WC_FLOOR - vy - 40, 5, WOOD, ESP, SW)
+    for dx in (0, (vw - 16) / 2):
+        d.rect(vx + 14 + dx, vy + 42, (vw - 16) / 2 - 12, WC_FLOOR - vy - 56, 5, WOODL, ESP, SD)
+    for dx in (-14, 6):
+        d.rect(vx + vw / 2 + dx, vy + 80, 8, 30, 4, GOLD, ESP, SD)
+    d.ellipse(vx + vw / 2, vy + 8, 70, 14, WHITE, ESP, SD)
+    d.ellipse(vx + vw / 2, vy + 9, 56, 8, mix(SKY, WHITE, 0.45), None)
+    d.rect(vx + vw / 2 - 5, vy - 34, 10, 36, 4, SILVER, ESP, SD)
+    d.rect(vx + vw / 2 - 24, vy - 38, 28, 10, 4, SILVER, ESP, SD)
+    d.rect(vx + vw - 36, vy - 40, 22, 40, 5, MINT, ESP, SD)
+    # the mirror over it, its glass clean under the followers of its grime and its opening
+    mx, my, mw, mh = WC_MIRROR
+    wr.mirror_frame(d, mx, my, mw, mh, SD)
+    wr.glass_face(d, *wc_mirror_glass(), False)
+    # the towel ring by the mirror
+    d.circle(x + 110, y + 230, 16, None, SILVER, 5)
+    d.path('M%s %s L%s %s Q%s %s %s %s L%s %s Z' % (f(x + 96), f(y + 236), f(x + 96), f(y + 310), f(x + 110),
+                                                 f(y + 318), f(x + 124), f(y + 310), f(x + 124), f(y + 236)),
+           ROSE, ESP, SD)
     # the leaf swung into the washroom, edge-on at the left
     d.path(pd([(x, y), (x + 70, y + 34), (x + 70, y + h - 34), (x, y + h)]), mix(SKY, WHITE, 0.45), ESP, SW)
+
+
+def wc_mirror_glass():
+    mx, my, mw, mh = WC_MIRROR
+    return mx + 10, my + 10, mw - 20, mh - 20
+
+
+def wc_mirror_dirt(d):
+    import washroom as wr
+    wr.smudges(d, *wc_mirror_glass())
+
+
+def wc_mirror_open(d):
+    import washroom as wr
+    mx, my, mw, mh = WC_MIRROR
+    wr.mirror_frame(d, mx, my, mw, mh, SD)
+    wr.passage(d, *wc_mirror_glass())
+    wr.mirror_leaf(d, *wc_mirror_glass())
+
+
+def wc_mirror_followers(prefix, place, draw):
+    """The mirror beyond the open door as the washroom has it: grimy, then wiped, then open."""
+    mx, my, mw, mh = WC_MIRROR
+    return [
+        drawn(prefix + 'dirt', place(wc_mirror_glass()), draw(wc_mirror_dirt),
+              'the grime on the washroom mirror, through the open door', follows='dirtmini'),
+        drawn(prefix + 'mirroropen', place((mx - 4, my - 4, mw + 8, mh + 8)), draw(wc_mirror_open),
+              'the washroom mirror swung open, through the open door', follows='mirroropen', shown=False),
+    ]
 
 
 def wc_knob(d):
@@ -722,7 +786,8 @@ def far_wc_rect(rect):
 def far_wc_objects():
     """The counter wall's small copies of the washroom door, its lock and its knob."""
     return [
-        drawn('room3wcdoor2', WCDOOR_FAR, far_wc(wc_open), 'the washroom door open, from afar', follows='wcdoor2'),
+        drawn('room3wcdoor2', WCDOOR_FAR, far_wc(wc_open), 'the washroom door open, from afar', follows='wcdoor2',
+              children=wc_mirror_followers('room3wc', far_wc_rect, far_wc)),
         drawn('room3wcdoor1', WCDOOR_FAR, far_wc(wc_leaf), 'the washroom door shut, from afar', follows='wcdoor1'),
         drawn('room3wclock', far_wc_rect(WCLOCK), far_wc(wc_lock), 'the washroom lock, from afar', follows='wclock'),
         drawn('room3wcknob', far_wc_rect(WCKNOB), far_wc(wc_knob), 'the washroom door knob, from afar',
@@ -733,7 +798,8 @@ def far_wc_objects():
 def wcdoor():
     x, y, w, h = WCDOOR
     return view('Roomwcdoor', wcdoor_bg, 'the washroom door, close', [
-        drawn('wcdoor2', WCDOOR, wc_open, 'the washroom door open: the washroom beyond', shown=False, save=True),
+        drawn('wcdoor2', WCDOOR, wc_open, 'the washroom door open: the washroom beyond', shown=False, save=True,
+              children=wc_mirror_followers('wcdoor', lambda r: r, lambda draw: draw)),
         hotspot('towc', (x + 70, y, w - 70, h), 'Pushtowc', shown=False, save=True),
         drawn('wcdoor1', WCDOOR, wc_leaf, 'the washroom door shut', save=True, children=[
             words('wcsign', (250, 300, 220, 50), 'RESTROOM', 'お手洗い', 28, ESP),

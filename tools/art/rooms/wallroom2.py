@@ -223,6 +223,14 @@ def far_phone(d):
         f(px + 60), f(py - 4), f(px + 62), f(py + 24)), ROSE, ESP, SW)
 
 
+def far_keybox_open(d):
+    kx, ky, kw, kh = F_KEYBOX
+    d.rect(kx, ky, kw, kh, 4, WOOD, ESP, SD)
+    d.rect(kx + 5, ky + 5, kw - 10, kh - 10, 2, mix(ESP, WOOD, 0.4), ESP, 1.5)
+    d.path(pd([(kx + kw - 2, ky + 2), (kx + kw + 14, ky - 4), (kx + kw + 14, ky + kh + 4), (kx + kw - 2, ky + kh - 2)]),
+           mix(GLASS, SKY, 0.3), ESP, 1.5)
+
+
 def wall2_bg(d):
     wallpaper(d, 720)
     # a doorway back to the café, on the left of the back wall
@@ -249,6 +257,9 @@ def wall2_bg(d):
 def wall2():
     return view('Roomwall2', wall2_bg, 'the second wall room: a bare bulb with its switch plate, a telephone on '
                 'a shelf, the third order, a safe, a table with a fan, a rug on the floor', [
+                    drawn('keyboxfar', (F_KEYBOX[0] - 2, F_KEYBOX[1] - 6, F_KEYBOX[2] + 18, F_KEYBOX[3] + 12),
+                          far_keybox_open, 'the little key box standing open, from afar', follows='keyboxopen',
+                          shown=False),
                     drawn('cablemic', (282, 126, 74, 180), lambda d: cable(d, F_CABLE, 0.5),
                           'the cable laid from the bulb to the socket, from afar', shown=False, save=True),
                     drawn('order3', (F_ORDER[0] - 14, F_ORDER[1] - 10, F_ORDER[2] + 30, F_ORDER[3] + 26), far_order,
@@ -273,7 +284,7 @@ B_CABLE = [(292, 119), (112, 119), (112, 436)]
 B_KEYBOX = (548, 300, 130, 150)
 
 
-def keybox(d, opened):
+def keybox(d, opened, key=True):
     x, y, w, h = B_KEYBOX
     d.rect(x, y, w, h, 10, WOOD, ESP, SW)
     d.rect(x + 14, y + 14, w - 28, h - 28, 6, mix(ESP, WOOD, 0.4), ESP, SD)
@@ -283,7 +294,11 @@ def keybox(d, opened):
         d.path(pd([(x + w - 4, y + 6), (x + w + 40, y - 10), (x + w + 40, y + h + 10), (x + w - 4, y + h - 6)]),
                mix(GLASS, SKY, 0.3), ESP, SW)
         d.line(x + w + 12, y + 20, x + w + 30, y + 50, WHITE, 4)
-        item(d, items.bookkey, x + w / 2, y + h / 2 + 10, 84, SD, rot=90)
+        if key:
+            item(d, items.bookkey, x + w / 2, y + h / 2 + 10, 84, SD, rot=90)
+        else:
+            # the empty hook the key hung on
+            d.path('M%s %s q0 14 10 14' % (f(x + w / 2), f(y + 30)), None, GOLD, 4)
     else:
         d.rect(x + 14, y + 14, w - 28, h - 28, 6, mix(GLASS, SKY, 0.3), ESP, SD)
         d.line(x + 32, y + 30, x + 56, y + 70, WHITE, 4)
@@ -334,6 +349,10 @@ def roombulb():
                     *[hotspot('sw%d' % (k + 1), (sx - 48, sy - 70, 96, 140), 'Pushsw%d' % (k + 1))
                       for k, (sx, sy, _) in enumerate(switches)],
                     hotspot('swreset', (rx - 42, ry - 42, 84, 84), 'Pushreset'),
+                    # the box stays open once the switches have opened it, the key taken or not
+                    drawn('keyboxopen', (B_KEYBOX[0] - 4, B_KEYBOX[1] - 14, B_KEYBOX[2] + 56, B_KEYBOX[3] + 28),
+                          lambda d: keybox(d, True, key=False), 'the little key box open and empty', shown=False,
+                          save=True),
                     drawn('getbookkey', (B_KEYBOX[0] - 4, B_KEYBOX[1] - 14, B_KEYBOX[2] + 56, B_KEYBOX[3] + 28),
                           lambda d: keybox(d, True), 'the little key box open, the book key on its hook',
                           shown=False, save=True, op='Pushgetbookkey'),

@@ -240,11 +240,12 @@ def washroom_bg(d):
     # the toilet paper on the wall (its close view holds the things that change)
     x, y, w, h = HOLDER
     toilet_paper(d, x + w / 2 + 8, y + 34, 74, 22, fold=True)
-    # a small shelf over the toilet with a plant and spare rolls
+    # a small shelf over the toilet with a plant and the three spare rolls the
+    # toilet paper's view has on it, one standing behind the other two
     d.rect(54, 260, 222, 16, 4, WOOD, ESP, SW)
-    for k, rx in enumerate((78, 122)):
-        d.rect(rx, 214, 40, 46, 12, PAPER, ESP, SD)
-        d.ellipse(rx + 20, 218, 12, 5, PAPERD, ESP, 1.5)
+    for rx, ry in ((100, 204), (72, 214), (128, 214)):
+        d.rect(rx, ry, 40, 46, 12, PAPER, ESP, SD)
+        d.ellipse(rx + 20, ry + 4, 12, 5, PAPERD, ESP, 1.5)
     d.path('M200 260 L206 226 L246 226 L252 260 Z', ROSE, ESP, SD)
     for ang in (-120, -90, -60):
         leaf(d, 226, 226, 40, 10, ang, BASIL, MINT, SD)
