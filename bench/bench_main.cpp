@@ -177,6 +177,7 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 // "p50_us" and "p99_us".
 void BM_SaveWrite(benchmark::State& state) {
   RunningGame g;
+  g.app->presented(); // the start's save: the data holds the scene's saved objects, as a game's save does
   engine::SaveData data = g.app->store().data();
   std::vector<double> micros;
   int i = 0;
