@@ -283,8 +283,9 @@ PAGES = {
              "runs to the kitchen's sunset tap.",
              "窓の\u200b部屋の\u200b時計は\u200b今日の\u200b日の入り。\u200bサイドキッチンの\u200bテレビに\u200b06:13。\u200b管が\u200bキッチンの\u200b"
              "サンセットの\u200b蛇口へ\u200b流れます。"),
-            ("The glass box: the suits inside the safe's door, spade, diamond, diamond, diamond, heart, club.",
-             "ガラスの\u200b箱は\u200b金庫の\u200b扉の\u200b裏の\u200bマーク：\u200bスペード、\u200bダイヤ、\u200bダイヤ、\u200bダイヤ、\u200b"
+            ("The glass box: the suits painted inside the opened safe, spade, diamond, diamond, diamond, heart, "
+             "club.",
+             "ガラスの\u200b箱は\u200b開いた\u200b金庫の\u200b中の\u200bマーク：\u200bスペード、\u200bダイヤ、\u200bダイヤ、\u200bダイヤ、\u200b"
              "ハート、\u200bクラブ。"),
             ("Mince the chair's onion: select the knife, tap the onion's close-up. Set it on the dish by the fan "
              "in the second wall room: tears.",

@@ -19,7 +19,7 @@ TRIMD = mix(MINT, ESP, 0.3)
 COPPER = mix(SUNSET, ESP, 0.35)      # the pipe
 COPPERL = mix(SUNSET, WHITE, 0.35)
 DUSK = mix(SUNSET, ROSE, 0.45)
-DUSKD = mix(SUNSET, NIGHT, 0.35)
+DUSKD = mix(ROSE, NIGHT, 0.4)        # the sea at sunset, and the sky's top going to night
 SUNLIQ = SUNSET                      # the sunset liquid
 CUSHION = mix(CREAM, WHITE, 0.4)
 CHAIRC = mix(ROSE, ESP, 0.12)
@@ -49,14 +49,14 @@ def room_wall(d, floor_y=720):
 def window_glazing(d, x, y, w, h, sunset):
     """The sky and the town seen through a window's glass."""
     if sunset:
-        bands = [mix(SUNSET, NIGHT, 0.45), mix(SUNSET, ROSE, 0.55), DUSK, SUNSET, mix(SUNSET, GOLD, 0.5)]
+        bands = [mix(ROSE, NIGHT, 0.5), mix(SUNSET, ROSE, 0.55), DUSK, SUNSET, mix(SUNSET, GOLD, 0.5)]
     else:
         bands = [NIGHTD, NIGHT, NIGHT, mix(NIGHT, SKY, 0.15), mix(NIGHT, SKY, 0.25)]
     bh = h * 0.62 / len(bands)
     for k, col in enumerate(bands):
         d.rect(x, y + k * bh, w, bh + 1, 0, col, None)
     hy = y + h * 0.62
-    sea = mix(NIGHT, SKY, 0.35) if not sunset else mix(SUNSET, NIGHT, 0.4)
+    sea = mix(NIGHT, SKY, 0.35) if not sunset else DUSKD
     d.rect(x, hy, w, h - h * 0.62, 0, sea, None)
     cx = x + w * 0.62
     if sunset:
