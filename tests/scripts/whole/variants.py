@@ -6,11 +6,13 @@ every area, and launched again to go on from the title's Continue.
 
 An area starts at a line "# area: NAME" of the script. After that line the
 variant quits the app as a player would (restart) or stops it at once
-without a save write (kill, a frame after the last tap so that its save
-has been written), launches it again, continues from the title, closes the
-advert and the how-to panel, and plays on. The variant is written beside
-the build (its line numbers are the ones the player reports) and played
-headless; the exit code is the player's.
+without a save write (kill), launches it again, continues from the title,
+closes the advert and the how-to panel, and plays on. The kill comes once
+what the last taps started has come to rest: the save holds the game's
+last quiet state, and a script's taps follow one another with no time
+between them, as no finger's can. The variant is written beside the build
+(its line numbers are the ones the player reports) and played headless;
+the exit code is the player's.
 """
 import argparse
 import os
@@ -19,7 +21,7 @@ import sys
 
 RELAUNCH = {
     "restart": ["restart"],
-    "kill": ["frames 1", "kill"],
+    "kill": ["wait 2", "kill"],
 }
 CONTINUE = ["wait 1.1", "press PushContinueButton", "wait 6.1", "expect scene KALDERUNE", "ads close",
             "press Pushhowto", "wait 0.5"]
