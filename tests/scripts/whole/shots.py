@@ -89,16 +89,18 @@ def along(args, lang, lines, closeup_names, out_dir):
         fh.write("\n".join(probe) + "\n")
     seen_states = iter(states(play(args.player, probe_path, lang)))
 
-    shot_lines, index, seen = [], [], set()
+    shot_lines, index, seen, last_scene = [], [], set(), None
     for number, line in enumerate(lines, 1):
         shot_lines.append(line)
         words = line.split()
         key = None
         if words[:1] and words[0] in COMMANDS:
             scene, views = next(seen_states)
-            if (scene, views) not in seen:
+            # a first sight, or a scene entered again (the title after the ending)
+            if (scene, views) not in seen or scene != last_scene:
                 seen.add((scene, views))
                 key = "%s_%s" % (scene, "+".join(views) or "none")
+            last_scene = scene
         elif words[:2] == ["expect", "shown"] and len(words) == 3 and words[2] in closeup_names:
             if words[2] not in seen:
                 seen.add(words[2])
