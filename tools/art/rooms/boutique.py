@@ -163,8 +163,8 @@ DECOR_FAR = (262, 220, 136, 96)
 VANITY_FAR = (246, 430, 168, 160)
 
 
-def decor_box(d, x, y, w, h, open_=False, lock=True):
-    """The decor box: a rose chest with gold corners and a row of its four symbols."""
+def decor_box(d, x, y, w, h, open_=False):
+    """The decor box: a rose chest with gold corners and a row of its four symbols (its lock is drawn apart)."""
     lid = h * 0.34
     if open_:
         d.path(pd([(x + 4, y + lid), (x + w - 4, y + lid), (x + w - 24, y - lid * 0.9), (x + 24, y - lid * 0.9)]),
@@ -183,8 +183,16 @@ def decor_box(d, x, y, w, h, open_=False, lock=True):
     for i, k in enumerate((1, 2, 3, 4)):
         sx = x + w * (0.14 + 0.72 * i / 3)
         clues.decor(d, k, sx, y + h - s * 2.6, s, mix(ROSE, ESP, 0.35))
-    if lock:
-        d.rect(x + w / 2 - w * 0.12, y + lid + (h - lid) * 0.18, w * 0.24, (h - lid) * 0.42, 5, BRASS, ESP, SD)
+
+
+def decor_lock_rect(x, y, w, h):
+    """Where the decor box's lock plate hangs on its front."""
+    lid = h * 0.34
+    return x + w / 2 - w * 0.12, y + lid + (h - lid) * 0.18, w * 0.24, (h - lid) * 0.42
+
+
+def far_decor_lock(d):
+    d.rect(*decor_lock_rect(*DECOR_FAR), 5, BRASS, ESP, SD)
 
 
 def vanity_far(d):
@@ -284,7 +292,7 @@ def wall_patch(d, x, y, w, h):
 def far_decor_open(d):
     x, y, w, h = DECOR_FAR
     wall_patch(d, x - 8, y - 40, w + 16, h + 40)
-    decor_box(d, x, y + 8, w, h - 8, open_=True, lock=False)
+    decor_box(d, x, y + 8, w, h - 8, open_=True)
 
 
 def bqin():
@@ -295,6 +303,8 @@ def bqin():
                           'the eye mask on the mannequin, from afar', follows='facemask'),
                     drawn('bqinsmile', (fx - fr * 0.6, fy + fr * 0.3, fr * 1.2, fr * 0.7), far_smile,
                           'the mannequin smiling, from afar', follows='facesmile'),
+                    drawn('bqindecorlock', tuple(v + dv for v, dv in zip(decor_lock_rect(*DECOR_FAR), (-3, -3, 6, 6))),
+                          far_decor_lock, "the decor box's lock, from afar", follows='decorlock'),
                     drawn('bqindecoropen', (DECOR_FAR[0] - 8, DECOR_FAR[1] - 40, DECOR_FAR[2] + 16,
                                             DECOR_FAR[3] + 40), far_decor_open, 'the decor box open, from afar',
                           follows='decoropen'),
