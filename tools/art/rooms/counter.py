@@ -554,9 +554,33 @@ def kitchendoor_bg(d):
     floor(d, 860)
     x, y, w, h = KDOOR
     d.rect(x - 22, y - 22, w + 44, h + 22, 8, WOODD, ESP, SW)
-    # the pink lamp has a socket but no cord: it stays dark
+    # the pink lamp has no cord: it stays dark beside an empty socket, the same
+    # white socket as the one the floor lamp in the first wall room is plugged into
     pink_lamp(d, PINK[0], PINK[1], 1.0, False)
-    d.circle(PINK[0] + 40, PINK[1] + 8, 7, None, ESP, SD)
+    pink_socket(d)
+
+
+PINK_SOCKET = (684, 196)                # the socket on the wall under the pink lamp
+
+
+def pink_socket(d):
+    cx, cy = PINK_SOCKET
+    d.rect(cx - 24, cy - 29, 48, 58, 6, WHITE, ESP, SW)
+    for dx in (-8, 8):
+        d.rect(cx + dx - 2.5, cy - 10, 5, 15, 2, ESP, None)
+
+
+def pink_cord(d):
+    """The floor lamp's white cord hung from the pink lamp's stem into the socket under it."""
+    lx, ly = PINK
+    cx, cy = PINK_SOCKET
+    # from the stem, round the shade's right side, down into the socket
+    p = 'M%s %s C%s %s %s %s %s %s' % (f(lx + 2), f(ly + 18), f(lx + 62), f(ly + 14), f(cx + 30), f(cy - 50),
+                                       f(cx), f(cy - 14))
+    d.path(p, None, ESP, 12)
+    d.path(p, None, WHITE, 7)
+    d.rect(cx - 13, cy - 16, 26, 26, 4, WHITE, ESP, SD)
+    d.circle(cx, cy - 3, 3, ESP, None)
 
 
 def kitchen_door_shut(d):
@@ -607,21 +631,13 @@ def kitchendoor():
                     ]),
                     Node('kitchenlock', KLOCK, picture='locks/padlock_closed', op='Pushkitchenlock', save=True),
                     drawn('kitchenknob', KKNOB, kitchen_knob, 'the kitchen door knob', op='Pushkitchenknob'),
-                    drawn('ceilingcord', (0, 56, VW, 200),
-                          lambda d: (pink_lamp(d, lx, ly, 1.0, True),
-                                     d.path('M%s %s C%s %s %s %s %s %s' % (f(lx + 40), f(ly + 8), f(lx + 70), f(ly + 60),
-                                                                          f(lx + 50), f(ly + 130), f(lx + 20),
-                                                                          f(ly + 180)), None, ESP, 12),
-                                     d.path('M%s %s C%s %s %s %s %s %s' % (f(lx + 40), f(ly + 8), f(lx + 70), f(ly + 60),
-                                                                          f(lx + 50), f(ly + 130), f(lx + 20),
-                                                                          f(ly + 180)), None, WHITE, 7),
-                                     d.rect(lx + 8, ly + 176, 24, 28, 4, NIGHT, ESP, SD)),
+                    drawn('ceilingcord', (0, 56, VW, 200), lambda d: (pink_lamp(d, lx, ly, 1.0, True), pink_cord(d)),
                           'the cord hung at the ceiling: the pink lamp lit', shown=False, save=True),
                     drawn('sign2', KSIGN, lambda d: kitchen_sign(d, sx, sy, sw_, sh, False), 'the sign, dark',
                           save=True),
                     drawn('sign3', KSIGN, lambda d: kitchen_sign(d, sx, sy, sw_, sh, True),
                           'the sign lit pink: seven pictures', shown=False, save=True),
-                    hotspot('setcord', (lx - 70, ly, 150, 150), 'Pushsetcord', save=True),
+                    hotspot('setcord', (lx - 70, ly, 150, 190), 'Pushsetcord', save=True),
                     hotspot('takecord', (lx - 40, ly + 60, 120, 170), 'Pushtakecord', shown=False, save=True),
                     back('Roomkitchendoor', 'PushBacktoroom3'),
                 ])

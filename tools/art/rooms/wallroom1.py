@@ -398,7 +398,11 @@ def lamp_glow(d):
 
 
 def lamp_big_cord(d):
-    close_cord(d, 380, 826, 590, 700, 10)
+    # a loose cord of its own: a plug at each end, one in the wall, one in the lamp's foot
+    close_cord(d, 392, 826, 590, 700, 10)
+    d.rect(376, 806, 34, 30, 6, WHITE, ESP, SD)
+    d.line(366, 814, 376, 814, ESP, SD)
+    d.line(366, 828, 376, 828, ESP, SD)
 
 
 def lampup():
