@@ -77,10 +77,10 @@ def recipe_paper(d):
         d.rect(24 + k, 24, 20, 12, 0, mix(TOMATO, WHITE, 0.6), None)
     # the picture of the dish: slices in a ring with basil
     import food
-    food.white_plate(d, 290, 296, 104)
-    food.caprese_tomato(d, 290, 296, 58)
-    food.caprese_mozz(d, 290, 296, 58)
-    food.caprese_basil(d, 290, 296, 58)
+    food.white_plate(d, 290, 274, 104)
+    food.caprese_tomato(d, 290, 274, 58)
+    food.caprese_mozz(d, 290, 274, 58)
+    food.caprese_basil(d, 290, 274, 58)
 
 
 def tea_card(d):
@@ -106,7 +106,7 @@ def closeups():
     card = picture('teacard', 540, 696, tea_card, 'the card under a tea pack\'s close-up', 'docs')
     nodes = [closeup('capreserecipeBig', (recipe, 580, 736), 'Pushcapreserecipeclose', [
         TextNode('title', 460, 60, (0, 304), 'Caprese', 'カプレーゼ', 44, mix(TOMATO, ESP, 0.35), 'center'),
-        TextNode('steps', 480, 300, (0, -186),
+        TextNode('steps', 480, 300, (0, -160),
                  'For table 1\n\n1. Slice a ripe tomato.\n2. Slice fresh mozzarella.\n3. Add fresh basil.\n\n'
                  'Set them on the plate at table 1, one at a time.',
                  '1番テーブルへ\n\n1. 熟した\u200bトマトを\u200bスライス。\n2. 新鮮な\u200bモッツァレラを\u200bスライス。\n'
