@@ -92,6 +92,14 @@ def jar(d, cx, base, w, h, pack, number):
     tea_pack(d, pack, cx - 55 * s, base - h * 0.86, s)
 
 
+def far_jar(d, cx, base, w, h):
+    """A jar as the far view shows it: the tea inside and a plain lid; its number and its
+    label are read only from close by, where looking at them is what the box's lock waits for."""
+    d.rect(cx - w / 2, base - h, w, h, w * 0.16, mix(GLASS, WHITE, 0.3), ESP, SW)
+    d.rect(cx - w / 2 + 3, base - h * 0.55, w - 6, h * 0.55 - 3, w * 0.12, mix(LATTE, WOOD, 0.3), None)
+    d.rect(cx - w / 2 - 4, base - h - h * 0.16, w + 8, h * 0.18, 6, WOOD, ESP, SW)
+
+
 # ------------------------------------------------------------------ the far view
 
 SINK_FAR = (20, 250, 320, 470)     # the sink nook: taps, tiled ledge
@@ -130,8 +138,8 @@ def kitchen_bg(d):
     # the tea shelf and its five jars
     tx, ty, tw, th = TEASHELF
     d.rect(tx, ty + th - 16, tw, 16, 3, WOOD, ESP, SW)
-    for k, pack in enumerate(JARS):
-        jar(d, tx + 16 + k * 29.5, ty + th - 16, 26, 60 if k % 2 == 0 else 70, pack, k + 1)
+    for k in range(len(JARS)):
+        far_jar(d, tx + 16 + k * 29.5, ty + th - 16, 26, 60 if k % 2 == 0 else 70)
     # the doorway into the side kitchen
     ox, oy, ow, oh = DOORWAY
     d.rect(ox - 10, oy - 10, ow + 20, oh + 10, 6, WOODD, ESP, SW)
