@@ -98,10 +98,27 @@ def sidekitchen_bg(d):
     x, y, w, h = DISHCASE
     d.rect(x, y, w, h, 8, WOOD, ESP, SW)
     d.rect(x + 14, y + 14, w - 28, h - 28, 4, mix(GLASS, SKY, 0.25), ESP, SD)
-    for k, sy in enumerate((y + 140, y + 270, y + 400)):
+    # what the open case shows close by: four cups on top, two stacks of plates, three bowls
+    top, middle, bottom = y + 140, y + 270, y + 400
+    for sy in (top, middle, bottom):
         d.rect(x + 14, sy, w - 28, 10, 0, WOODD, ESP, SD)
-        plate_stack(d, x + 70, sy - 8, 36, 3 + k % 2, [ROSE, SKY, MINT][k])
-        plate_stack(d, x + 160, sy - 8, 32, 2 + (k + 1) % 2, [SKY, MINT, ROSE][k])
+    inner = w - 28
+    for k, col in enumerate((ROSE, SKY, MINT, SUNSET)):
+        cx = x + 14 + inner * (k + 0.5) / 4
+        cup = 'M%s %s L%s %s L%s %s L%s %s Z' % (f(cx - 15), f(top - 34), f(cx + 15), f(top - 34), f(cx + 11),
+                                                 f(top - 2), f(cx - 11), f(top - 2))
+        d.path(cup, WHITE, ESP, SD)
+        d.rect(cx - 14, top - 28, 28, 7, 0, col, None)
+        d.path(cup, None, ESP, SD)
+        d.path('M%s %s Q%s %s %s %s' % (f(cx + 14), f(top - 28), f(cx + 25), f(top - 22), f(cx + 12),
+                                         f(top - 10)), None, ESP, SD)
+    plate_stack(d, x + 60, middle - 8, 36, 5, SKY)
+    plate_stack(d, x + w - 60, middle - 8, 36, 4, MINT)
+    for k in range(3):
+        cx = x + 14 + inner * (k + 0.5) / 3
+        d.path('M%s %s A26 22 0 0 0 %s %s Z' % (f(cx - 26), f(bottom - 26), f(cx + 26), f(bottom - 26)), WHITE,
+               ESP, SD)
+        d.ellipse(cx, bottom - 26, 26, 6, mix(WHITE, SKY, 0.3), ESP, SD)
     d.line(x + w / 2, y + 14, x + w / 2, y + h - 14, ESP, SW)
     d.rect(x + w / 2 - 22, y + h / 2, 12, 36, 4, GOLD, ESP, SD)
     d.rect(x + w / 2 + 10, y + h / 2, 12, 36, 4, GOLD, ESP, SD)
