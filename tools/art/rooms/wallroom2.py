@@ -216,8 +216,11 @@ def far_phone(d):
     d.path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s L%s %s Z' % (
         f(px - 50), f(py + 80), f(px - 44), f(py + 30), f(px - 20), f(py + 30), f(px + 20), f(py + 30),
         f(px + 44), f(py + 30), f(px + 50), f(py + 80), f(px - 50), f(py + 80)), ROSE, ESP, SW)
-    d.circle(px, py + 58, 16, WHITE, ESP, SD)
-    d.circle(px, py + 58, 4, ESP, None)
+    # the button plate on its front, as the telephone's close view has it
+    d.rect(px - 16, py + 40, 32, 34, 4, CREAM, ESP, SD)
+    for r in range(4):
+        for c in range(3):
+            d.circle(px - 8 + c * 8, py + 47 + r * 7, 2.2, LATTE if r == 3 and c != 1 else ESP, None)
     d.path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % (
         f(px - 62), f(py + 24), f(px - 60), f(py - 4), f(px - 36), f(py + 2), f(px + 36), f(py + 2),
         f(px + 60), f(py - 4), f(px + 62), f(py + 24)), ROSE, ESP, SW)
