@@ -145,7 +145,7 @@ def phone():
             {"path": "", "prop": "scale", "keys": [[0, [0.2, 0.2, 1]], [0.4, [1.05, 1.05, 1]], [0.6, [1, 1, 1]]]},
             {"path": "fukidashi", "prop": "shown", "keys": [[0, True]]},
             {"path": "answer", "prop": "shown", "keys": [[0, False], [0.6, True]]}]}},
-        "objects": [{"name": "Roomphone", "shown": False, "save": True, "pos": [0, 88], "size": [720, 960],
+        "objects": [{"name": "Roomphone", "shown": False, "pos": [0, 88], "size": [720, 960],
                      "image": {"picture": "phone/room"}, "children": [
             {"name": "phone1", "save": True, "pos": [0, 150], "size": [420, 300], "image": {"picture": "phone/phone1"}},
             {"name": "phone2", "shown": False, "save": True, "pos": [0, 150], "size": [420, 300],
