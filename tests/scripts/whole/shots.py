@@ -12,7 +12,8 @@ Two sets per language, in OUT/LANG/:
   was done in them so far;
 - every/: every view and close-up that the scene data holds, each shown
   alone over a fresh game (a close-up over the café hall), as the scene data
-  authors it, and the title, the ending and the menu scenes as they start.
+  authors it, the hint book's pages and the settings menu, and the title,
+  the ending and the menu scenes as they start.
 
 OUT/LANG/index.txt names each picture with the script line or the object it
 shows. The player must be the build with screenshots (cafe-escape, not
@@ -65,11 +66,17 @@ def scene_objects(data_dir):
         for child in obj.get("children", []):
             walk(child, above + [name])
 
+    pages = []
     for path in sorted(glob.glob(os.path.join(data_dir, "scenes", "KALDERUNE", "*.json"))):
         with open(path, encoding="utf-8") as fh:
-            for obj in json.load(fh).get("objects", []):
-                walk(obj, [])
-    return views, closeups
+            data = json.load(fh)
+        # a file's objects may hang under an object of another file
+        above = [data["parent"]] if "parent" in data else []
+        for obj in data.get("objects", []):
+            walk(obj, above)
+            if re.fullmatch(r"hint\d+", obj.get("name", "")):
+                pages.append(obj["name"])
+    return views, closeups, sorted(pages, key=lambda n: int(n[4:]))
 
 
 def safe(name):
@@ -116,7 +123,7 @@ def along(args, lang, lines, closeup_names, out_dir):
     return index
 
 
-def every(args, lang, views, closeups, out_dir):
+def every(args, lang, views, closeups, pages, out_dir):
     """Each view and close-up alone over a fresh game."""
     lines, index = list(FRESH) + ["hide Room1"], []
 
@@ -134,6 +141,14 @@ def every(args, lang, views, closeups, out_dir):
         lines += ["show " + n for n in above + [name]]
         shot(name, "close-up " + name + " over Room1")
         lines += ["hide " + n for n in reversed(above + [name])]
+    # the hint book's pages, its cover put aside, one at a time
+    lines += ["hide Room1", "show hintPanel", "hide hinttop"] + ["hide " + p for p in pages]
+    for page in pages:
+        lines.append("show " + page)
+        shot(page, "hint book page " + page[4:])
+        lines.append("hide " + page)
+    lines += ["show hinttop", "hide hintPanel", "show menuPanel"]
+    shot("menuPanel", "the settings menu")
     for scene in ("TitleScene", "CLEAR", "MenuScene"):
         lines += ["scene " + scene, "wait 1.1"]
         shot(scene, "scene " + scene + " a second after it starts")
@@ -156,7 +171,7 @@ def main():
     args = ap.parse_args()
     with open(args.script, encoding="utf-8") as fh:
         lines = fh.read().splitlines()
-    views, closeups = scene_objects(args.data)
+    views, closeups, pages = scene_objects(args.data)
     closeup_names = {n for n, _ in closeups}
     for lang in args.lang:
         index = []
@@ -164,7 +179,7 @@ def main():
             os.makedirs(os.path.join(args.out, lang, part), exist_ok=True)
         found = along(args, lang, lines, closeup_names, os.path.abspath(os.path.join(args.out, lang, "along")))
         index += ["along/" + i for i in found]
-        index += ["every/" + i for i in every(args, lang, views, closeups,
+        index += ["every/" + i for i in every(args, lang, views, closeups, pages,
                                               os.path.abspath(os.path.join(args.out, lang, "every")))]
         with open(os.path.join(args.out, lang, "index.txt"), "w", encoding="utf-8") as fh:
             fh.write("\n".join(index) + "\n")
