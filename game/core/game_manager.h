@@ -140,6 +140,8 @@ public:
   // An item is selected when its toggle is on and its slot is shown in the
   // scene: a used-up item's toggle may stay on, but its slot is hidden.
   bool selected(const std::string& item) const;
+  // The player stands in `view` when its own shown state is on.
+  bool standsIn(const std::string& view) const { return on(view); }
 
   // Transient state, public for the play-script state print and the tests.
   std::array<std::vector<int>, kDialArrayCount> numbers;
@@ -177,6 +179,12 @@ private:
 // runs), for the operations that use an item on something.
 inline engine::Step ifSelected(std::string item, engine::Steps then) {
   return engine::when(&GameManager::selected, std::move(item), std::move(then));
+}
+
+// Rows that run only while the player still stands in `view`, for a timed
+// sequence that moves the player on from where it started.
+inline engine::Step ifStandingIn(std::string view, engine::Steps then) {
+  return engine::when(&GameManager::standsIn, std::move(view), std::move(then));
 }
 
 } // namespace game

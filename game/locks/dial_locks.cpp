@@ -114,9 +114,11 @@ std::vector<Operation> dialOperations() {
 
 std::unordered_map<std::string, Steps> lockSequences() {
   // After the clock lock opens, the player is back in the window room with
-  // the panel closed.
+  // the panel closed; one who has walked on in those two seconds stays where
+  // they went.
   return {{"coroutinePipe",
-           {wait(2), hide("PipeAnim"), show("Roomwindow"), hide("Roomclock"), hide("clocklockBig")}}};
+           {wait(2), hide("PipeAnim"), ifStandingIn("Roomclock", {show("Roomwindow"), hide("Roomclock")}),
+            hide("clocklockBig")}}};
 }
 
 std::vector<std::string> lockNames() {
