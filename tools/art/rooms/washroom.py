@@ -237,9 +237,9 @@ def washroom_bg(d):
     d.line(360, 40, 360, 70, ESP, SD)
     d.ellipse(360, 92, 70, 18, mix(WARM, TILE, 0.55), None)
     d.path('M330 70 L390 70 L410 92 L310 92 Z', WHITE, ESP, SW)
-    # the toilet paper on the wall (its close view holds the things that change)
-    x, y, w, h = HOLDER
-    toilet_paper(d, x + w / 2 + 8, y + 34, 74, 22, fold=True)
+    # the toilet paper on the wall as it is left once the note is taken; its
+    # followers show it folded and then pulled, as its close view has it
+    far_paper(d, 'taken')
     # a small shelf over the toilet with a plant and the three spare rolls the
     # toilet paper's view has on it, one standing behind the other two
     d.rect(54, 260, 222, 16, 4, WOOD, ESP, SW)
@@ -280,6 +280,22 @@ def washroom_bg(d):
         d.line(384, yy, 416, yy, WHITE, SD)
 
 
+FAR_PAPER = 74                     # the roll's width from the door
+FAR_SHEET = (326, 512, 68, 74)     # where its sheet hangs, below the roll
+FAR_PAPER_RECT = (306, 476, 106, 114)
+
+
+def far_paper(d, state):
+    """The toilet paper from the door, in one of the close view's states."""
+    x, y, w, h = HOLDER
+    if state != 'taken':
+        # the wall over the long sheet the far view's picture has
+        tiles(d, *FAR_SHEET[:2], FAR_SHEET[0] + FAR_SHEET[2], FAR_SHEET[1] + FAR_SHEET[3], 60, MINTW, MINT)
+    hang = {'neat': 0, 'pulled': 140, 'long': 250, 'taken': 266}[state] * FAR_PAPER / 300.0
+    note = {'neat': 'corner', 'pulled': 'more', 'long': 'out', 'taken': None}[state]
+    toilet_paper(d, x + w / 2 + 8, y + 34, FAR_PAPER, hang, note, fold=state == 'neat')
+
+
 def floor_tiles(d, y0, y1):
     d.rect(0, y0, VW, y1 - y0, 0, mix(LATTE, WHITE, 0.4), None)
     d.line(0, y0, VW, y0, ESP, SW)
@@ -296,6 +312,10 @@ def washroom():
                     drawn('bowl1', TOILET, lambda d: toilet(d, False), 'the toilet, its lid down', op='Pushbowl1'),
                     drawn('bowl2', TOILET, lambda d: toilet(d, True), 'the toilet, its lid up', op='Pushbowl2',
                           shown=False),
+                    *[drawn('tip%dfar' % k, FAR_PAPER_RECT, lambda d, st=st: far_paper(d, st),
+                            'the toilet paper %s, from the door' % what, follows='tip%d' % k, shown=k == 1)
+                      for k, st, what in ((1, 'neat', 'folded'), (2, 'pulled', 'pulled down'),
+                                          (3, 'long', 'pulled further, the note on it'))],
                     hotspot('totoiletpaper', (HOLDER[0] - 10, HOLDER[1] - 20, HOLDER[2] + 20, HOLDER[3] + 30),
                             'Pushtotoiletpaper'),
                     hotspot('toundersink', CUPBOARD, 'Pushtoundersink'),
