@@ -37,8 +37,8 @@ void BM_LoadGameScene(benchmark::State& state) {
 BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
 
 // The game scene grown to `times` its objects: each extra copy is the whole
-// scene's tree again (every component, behaviour-free) under a hidden
-// parent of its own, and the save store is pointed at the grown scene so
+// scene's tree again (every component, behaviour-free, names made unique)
+// under a hidden parent of its own, and the save store is pointed at the grown scene so
 // its saved objects grow as well.
 void growScene(engine::App& app, int times) {
   engine::Scene& scene = app.world().scene;
@@ -51,6 +51,10 @@ void growScene(engine::App& app, int times) {
     const engine::ObjId offset = base; // object i of the original becomes i + offset
     for (size_t i = 1; i < original; ++i) {
       engine::Object o = scene.objects[i];
+      // Names stay unique, as in a scene really that big: the controllers
+      // find what they look for by name.
+      o.name += '~';
+      o.name += std::to_string(copy);
       o.children.clear();
       o.behaviours.clear();
       if (o.follows != engine::kNoObj) o.follows += offset;

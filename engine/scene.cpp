@@ -25,6 +25,7 @@ ObjId Scene::add(Object obj, ObjId parent) {
 void Scene::reindex() {
   byName_.clear();
   followers_.clear();
+  followersSynced_ = ~uint64_t{0};
   for (size_t i = 1; i < objects.size(); ++i) {
     byName_[objects[i].name].push_back(static_cast<ObjId>(i));
     if (objects[i].follows != kNoObj) followers_.push_back(static_cast<ObjId>(i));
@@ -32,7 +33,11 @@ void Scene::reindex() {
 }
 
 void Scene::syncFollowers() {
+  // A shown state changed moves the drawn counter: a frame where it did not
+  // move has nothing to sync, however many followers the scene has.
+  if (followersSynced_ == drawn_) return;
   for (ObjId id : followers_) at(id).active = at(at(id).follows).active;
+  followersSynced_ = drawn_;
 }
 
 int Scene::count(std::string_view name) const {

@@ -145,7 +145,7 @@ public:
   // Shown in the scene: itself and all its parents shown.
   bool shownInScene(ObjId id) const;
   // Gives every object that follows another the shown state of the one it
-  // follows.
+  // follows; nothing to do while the drawn counter has not moved since.
   void syncFollowers();
   WorldTransform world(ObjId id) const;
   void setWorldPos(ObjId id, Vec2 worldPos);
@@ -191,6 +191,7 @@ public:
 private:
   std::unordered_map<std::string, std::vector<ObjId>> byName_;
   std::vector<ObjId> followers_;
+  uint64_t followersSynced_ = ~uint64_t{0}; // drawn_ when they were last synced
   uint64_t changes_ = 0;
   uint64_t drawn_ = 0;
 };

@@ -21,6 +21,7 @@ void World::start() {
 
 void World::indexLoopSources() {
   loopSources.clear();
+  loopsChecked = ~uint64_t{0};
   for (size_t i = 1; i < scene.objects.size(); ++i)
     for (size_t e = 0; e < scene.objects[i].sounds.size(); ++e)
       if (scene.objects[i].sounds[e].loop)
@@ -408,7 +409,8 @@ void World::selectToggle(ObjId id) {
 }
 
 void World::updateLoops() {
-  if (!services.audio) return;
+  if (!services.audio || loopsChecked == scene.drawnChanges()) return;
+  loopsChecked = scene.drawnChanges();
   for (const auto& key : loopSources) {
     const SoundSource& src = scene.at(key.first).sounds[static_cast<size_t>(key.second)];
     const bool want = !src.mute && scene.shownInScene(key.first);
@@ -426,6 +428,7 @@ void World::stopLoops() {
   if (services.audio)
     for (const auto& [key, handle] : loops) services.audio->stopLoop(handle);
   loops.clear();
+  loopsChecked = ~uint64_t{0};
 }
 
 void World::markDone(const std::string& key) {

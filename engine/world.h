@@ -81,6 +81,9 @@ struct WorldState {
   // Every looping source of the scene, (object, element), found once at the
   // start: a frame looks at these only, not at every object.
   std::vector<std::pair<ObjId, int>> loopSources;
+  // The scene's drawn counter when they were last checked: a shown state
+  // or a mute changed moves it, so until it moves there is nothing to check.
+  uint64_t loopsChecked = ~uint64_t{0};
 
   Services services;
   Host* host = nullptr; // none in copies used for probing

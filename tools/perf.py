@@ -6,10 +6,11 @@
 Parts (all by default):
   headless  the headless start to the game scene's first frame, and 600
             frames, of cafe-escape-headless (and of cafe-escape --headless,
-            which loads SDL's libraries), whole process under GNU time;
+            which loads SDL's libraries), whole process (CPU and peak
+            memory from the kernel's accounting of the child, wait4);
   peer      the same for the Godot 3 server peer on its 1,001-node scene and
-            the floor program, through the peer's own rerun.sh (needs
-            godot3-server and nlohmann-json3-dev);
+            the floor program, made by the peer's own gen.py and floor.cpp
+            (needs godot3-server and nlohmann-json3-dev);
   window    exec to the first window frame of cafe-escape against a bare SDL
             window opened with the same flags (bench/bare_window.cpp), and the
             idle window's CPU per second and wake-ups on the title and in the
@@ -22,12 +23,12 @@ not single runs. Nothing here asserts a figure; docs/performance.md keeps them.
 import argparse
 import gzip
 import os
-import re
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -36,16 +37,22 @@ def median(values):
     return statistics.median(values) if values else float("nan")
 
 
-def gnu_time(cmd, env=None, cwd=None):
-    """One run under /usr/bin/time: (wall s, user+sys s, peak KB)."""
-    fmt = "@@time %e %U %S %M"
-    run = subprocess.run(["/usr/bin/time", "-f", fmt] + cmd, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.PIPE, text=True)
-    line = [l for l in run.stderr.splitlines() if l.startswith("@@time ")]
-    if run.returncode != 0 or not line:
-        sys.exit("failed (%d): %s\n%s" % (run.returncode, " ".join(cmd), run.stderr[-2000:]))
-    wall, user, system, rss = line[-1].split()[1:]
-    return float(wall), float(user) + float(system), int(rss)
+def timed(cmd, env=None, cwd=None):
+    """One whole-process run: (wall s, user+sys s, peak KB). The CPU time is
+    the kernel's accounting of the child to the microsecond (wait4; GNU time
+    prints hundredths), the peak is GNU time's (a child forked from Python
+    would count Python's pages); both include GNU time's own start, well
+    under a millisecond, as every figure does."""
+    start = time.perf_counter()
+    p = subprocess.Popen(["/usr/bin/time", "-f", "@@time %M"] + cmd, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE)
+    err = p.stderr.read().decode(errors="replace")
+    _, status, usage = os.wait4(p.pid, 0)
+    wall = time.perf_counter() - start
+    line = [l for l in err.splitlines() if l.startswith("@@time ")]
+    if os.waitstatus_to_exitcode(status) != 0 or not line:
+        sys.exit("failed: %s\n%s" % (" ".join(cmd), err[-2000:]))
+    return wall, usage.ru_utime + usage.ru_stime, int(line[-1].split()[1])
 
 
 def report(label, runs):
@@ -64,33 +71,34 @@ def headless(args, work):
     for binary in ("cafe-escape-headless", "cafe-escape"):
         path = os.path.join(args.build, binary)
         for name, play in (("first frame", script), ("600 frames", frames)):
-            runs = [gnu_time([path, "--headless", "--script", play, "--scene", "KALDERUNE"])
+            runs = [timed([path, "--headless", "--script", play, "--scene", "KALDERUNE"])
                     for _ in range(args.runs)]
             report("%s: %s" % (binary, name), runs)
 
 
 def peer(args, work):
-    rerun = os.path.join(args.peer, "rerun.sh")
-    if not os.path.exists(rerun):
-        sys.exit("no peer at %s (--peer DIR)" % args.peer)
+    """The peer's own generator and floor program, timed here run by run the
+    way the game is (its rerun.sh does the same under GNU time)."""
+    for name in ("gen.py", "floor.cpp"):
+        if not os.path.exists(os.path.join(args.peer, name)):
+            sys.exit("no peer at %s (--peer DIR)" % args.peer)
     if not shutil.which("godot3-server"):
         sys.exit("the peer needs godot3-server: apt-get install -y godot3-server nlohmann-json3-dev")
-    env = dict(os.environ, TMPDIR=work)
-    out = subprocess.run(["sh", rerun, str(args.runs)], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                         text=True).stdout
-    runs = {}
-    for line in out.splitlines():
-        m = re.match(r"(\S+) wall (\S+) user (\S+) sys (\S+) maxrss_kb (\d+)", line)
-        if m:
-            runs.setdefault(m.group(1), []).append(
-                (float(m.group(2)), float(m.group(3)) + float(m.group(4)), int(m.group(5))))
-    if not runs:
-        sys.exit("the peer's rerun.sh printed no runs:\n" + out[-2000:])
-    labels = {"n1": "godot3-server: first frame", "n600": "godot3-server: 600 frames",
-              "fixed60": "godot3-server: 600 frames at --fixed-fps 60", "floor": "floor program"}
-    for key, label in labels.items():
-        if key in runs:
-            report(label, runs[key])
+    here = os.path.join(work, "peer")
+    os.makedirs(here)
+    for name in ("gen.py", "floor.cpp"):
+        shutil.copy(os.path.join(args.peer, name), here)
+    subprocess.run([sys.executable, "gen.py"], cwd=here, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["g++", "-O2", "-std=c++17", "-o", "floor", "floor.cpp"], cwd=here, check=True)
+    xdg = os.path.join(here, "xdg")
+    env = dict(os.environ, XDG_DATA_HOME=xdg + "/data", XDG_CONFIG_HOME=xdg + "/config",
+               XDG_CACHE_HOME=xdg + "/cache")
+    godot = ["godot3-server", "--path", os.path.join(here, "proj")]
+    for label, frames, extra in (("godot3-server: first frame", "1", []),
+                                 ("godot3-server: 600 frames", "600", []),
+                                 ("godot3-server: 600 frames at --fixed-fps 60", "600", ["--fixed-fps", "60"])):
+        report(label, [timed(godot + extra, env=dict(env, FRAMES=frames), cwd=here) for _ in range(args.runs)])
+    report("floor program", [timed(["./floor"], env=env, cwd=here) for _ in range(args.runs)])
 
 
 def window(args, work):
@@ -112,13 +120,17 @@ import os, statistics, subprocess, sys, time
 game, bare, runs, idle, work = sys.argv[1], sys.argv[2], int(sys.argv[3]), float(sys.argv[4]), sys.argv[5]
 
 def timed(cmd):
-    run = subprocess.run(["/usr/bin/time", "-f", "@@time %e %U %S %M"] + cmd, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.PIPE, text=True)
-    line = [l for l in run.stderr.splitlines() if l.startswith("@@time ")]
-    if run.returncode != 0 or not line:
-        sys.exit("failed: %s\n%s" % (" ".join(cmd), run.stderr[-2000:]))
-    w, u, s, m = line[-1].split()[1:]
-    return float(w), float(u) + float(s), int(m)
+    """As tools/perf.py's: CPU from wait4, peak from GNU time."""
+    start = time.perf_counter()
+    p = subprocess.Popen(["/usr/bin/time", "-f", "@@time %M"] + cmd, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE)
+    err = p.stderr.read().decode(errors="replace")
+    _, status, usage = os.wait4(p.pid, 0)
+    wall = time.perf_counter() - start
+    line = [l for l in err.splitlines() if l.startswith("@@time ")]
+    if os.waitstatus_to_exitcode(status) != 0 or not line:
+        sys.exit("failed: %s\n%s" % (" ".join(cmd), err[-2000:]))
+    return wall, usage.ru_utime + usage.ru_stime, int(line[-1].split()[1])
 
 def report(label, rs):
     w, c, m = zip(*rs)
