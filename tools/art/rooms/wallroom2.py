@@ -188,8 +188,17 @@ def far_rug(d):
     d.ellipse(cx, cy, w / 2 - 16, h / 2 - 12, None, mix(ROSE, WHITE, 0.5), 4)
     d.ellipse(cx - 70, cy - 14, 56, 26, SUNSET, ESP, SW)
     d.ellipse(cx - 70, cy - 22, 30, 14, mix(CREAM, LATTE, 0.4), ESP, SD)
+
+
+def far_book(d, unlocked):
+    """The book on the rug from afar: its clasp shut, or swung open once the key has turned."""
+    x, y, w, h = F_RUG
+    cx, cy = x + w / 2, y + h / 2
     d.rect(cx + 30, cy - 6, 70, 44, 5, MINTD, ESP, SD)
-    d.rect(cx + 60, cy + 10, 12, 10, 2, GOLD, ESP, 1.5)
+    if unlocked:
+        d.rect(cx + 98, cy + 11, 14, 7, 2, GOLD, ESP, 1.5)
+    else:
+        d.rect(cx + 60, cy + 10, 12, 10, 2, GOLD, ESP, 1.5)
 
 
 def far_order(d):
@@ -271,6 +280,11 @@ def wall2():
                     hotspot('tophone', (F_PHONE[0], F_PHONE[1] - 10, F_PHONE[2], F_PHONE[3] + 20), 'Pushtophone'),
                     hotspot('tosafe', F_SAFE, 'Pushtosafe'),
                     hotspot('totears', (F_TABLE[0], F_TABLE[1] - 10, F_TABLE[2], F_TABLE[3] + 10), 'Pushtotears'),
+                    drawn('farbookshut', (F_RUG[0] + 180, F_RUG[1] + 44, 100, 60), lambda d: far_book(d, False),
+                          'the book on the rug, shut, from afar', follows='book1'),
+                    *[drawn('farbookopen%d' % k, (F_RUG[0] + 180, F_RUG[1] + 44, 100, 60),
+                            lambda d: far_book(d, True), 'the book on the rug, its clasp open, from afar',
+                            follows='book%d' % k, shown=False) for k in (2, 3)],
                     hotspot('tofloor', F_RUG, 'Pushtofloor'),
                     back('Roomwall2', 'PushBacktoroom2'),
                 ])
@@ -490,13 +504,25 @@ def roomtears():
 BOOK = (376, 560, 230, 170)
 
 
-def locked_book(d, x, y, w, h, s=1.0):
-    """The locked book lying closed: a teal cover with a brass clasp and its keyhole."""
+def book_cover_shut(d, x, y, w, h, s=1.0):
+    """The book lying closed: a teal cover over its pages."""
     d.rect(x + 8 * s, y + 10 * s, w, h, 10 * s, mix(ESP, FLOORD, 0.4), None)
     d.rect(x, y, w, h, 10 * s, WHITE, ESP, SW)
     d.rect(x, y, w - 8 * s, h - 8 * s, 10 * s, MINTD, ESP, SW)
     d.rect(x + 16 * s, y + 16 * s, w - 40 * s, h - 40 * s, 6 * s, None, MINT, SD)
     d.circle(x + (w - 8 * s) / 2, y + (h - 8 * s) / 2, 26 * s, None, GOLD, 4 * s)
+
+
+def unlocked_book(d, x, y, w, h, s=1.0):
+    """The book once its key has turned: the brass clasp swung open off the cover's edge."""
+    book_cover_shut(d, x, y, w, h, s)
+    d.rect(x + w - 2 * s, y + h / 2 - 12 * s, 64 * s, 24 * s, 8 * s, GOLD, ESP, SW)
+    d.circle(x + w + 48 * s, y + h / 2, 6 * s, ESP, None)
+
+
+def locked_book(d, x, y, w, h, s=1.0):
+    """The locked book lying closed: a teal cover with a brass clasp and its keyhole."""
+    book_cover_shut(d, x, y, w, h, s)
     d.rect(x + w - 40 * s, y + h / 2 - 28 * s, 48 * s, 56 * s, 8 * s, GOLD, ESP, SW)
     d.circle(x + w - 16 * s, y + h / 2 - 6 * s, 6 * s, ESP, None)
     d.path('M%s %s L%s %s L%s %s Z' % (f(x + w - 19 * s), f(y + h / 2 - 4 * s), f(x + w - 13 * s),
@@ -553,13 +579,17 @@ def floor_bg(d):
         d.circle(bx, by, 34, col, ESP, SW)
         d.path('M%s %s q20 -30 40 0' % (f(bx - 20), f(by)), None, mix(col, WHITE, 0.5), 3)
     d.path('M160 684 C220 740 300 700 330 760', None, MINT, 4)
-    locked_book(d, *BOOK)
 
 
 def roomfloor():
     x, y, w, h = BOOK
     return view('Roomfloor', floor_bg, 'the rug on the floor, close: a cushion with the cat asleep, picture books, '
                 'a basket of yarn and a book with a brass clasp', [
+                    # the book follows its close-up: shut until the key turns, its clasp open after
+                    drawn('floorbookshut', (x - 4, y - 4, w + 20, h + 24), lambda d: locked_book(d, *BOOK),
+                          'the book, its brass clasp locked', follows='book1'),
+                    *[drawn('floorbookopen%d' % k, (x - 4, y - 4, w + 76, h + 24), lambda d: unlocked_book(d, *BOOK),
+                            'the book, its clasp swung open', follows='book%d' % k, shown=False) for k in (2, 3)],
                     hotspot('floorbook', (x - 10, y - 10, w + 20, h + 20), 'Pushbook'),
                     back('Roomfloor', 'PushBacktowall2'),
                 ])
@@ -610,15 +640,21 @@ def book_pages(d, page):
         d.line(160, 180, 160, 164, ESP, 3)
         for k in range(3):
             d.line(330, 330 + k * 30, 530, 330 + k * 30, LATTE, 5)
-        d.rect(352, 110, 160, 140, 4, None, mix(LATTE, PAPER, 0.4), SD)
+        d.rect(356, 58, 156, 56, 4, None, mix(LATTE, PAPER, 0.4), SD)
 
 
 def greenmemo_tucked(d):
-    with d.g('rotate(-6 430 180)'):
-        d.rect(360, 120, 150, 120, 4, MINT, ESP, SW)
-        d.rect(372, 132, 126, 96, 3, None, mix(MINT, WHITE, 0.45), SD)
-        arc_arrow(d, 410, 180, 18, True, 4, 10, ESP)
-        arc_arrow(d, 466, 180, 18, False, 4, 10, ESP)
+    """The green memo, a slip of its own: tucked in at the page's top edge, sticking out of
+    the book, with a clip holding it and its shadow on the page."""
+    with d.g('rotate(-8 435 50)'):
+        d.rect(366, -4, 150, 120, 4, mix(ESP, PAPER, 0.7), None)
+        d.rect(360, -10, 150, 120, 4, MINT, ESP, SW)
+        d.rect(372, 2, 126, 96, 3, None, mix(MINT, WHITE, 0.45), SD)
+        arc_arrow(d, 410, 50, 18, True, 4, 10, ESP)
+        arc_arrow(d, 466, 50, 18, False, 4, 10, ESP)
+        # the clip over its top edge
+        d.rect(392, -28, 24, 44, 9, None, ESP, 7)
+        d.rect(392, -28, 24, 44, 9, None, SILVER, 4)
 
 
 def book_closeup():
@@ -626,11 +662,11 @@ def book_closeup():
     open1 = picture('book2', 620, 460, lambda d: book_pages(d, 1), 'the book open: a bulb and its beads', 'docs')
     open2 = picture('book3', 620, 460, lambda d: book_pages(d, 2), 'the book\'s next page: a door with a dial',
                     'docs')
-    memo = picture('getgreenmemo', 190, 160, memo_crop, 'the green memo tucked into the book\'s page', 'docs')
+    memo = picture('getgreenmemo', 190, 190, memo_crop, 'the green memo tucked into the book\'s page', 'docs')
     pages = [docs.CardNode('book1', 620, 460, cover, (0, 40), 'Pushbook1'),
              docs.CardNode('book2', 620, 460, open1, (0, 40), 'Pushbook2'),
              docs.CardNode('book3', 620, 460, open2, (0, 40)),
-             docs.CardNode('getgreenmemo', 190, 160, memo, (120, 90), 'Pushgetgreenmemo')]
+             docs.CardNode('getgreenmemo', 190, 190, memo, (120, 220), 'Pushgetgreenmemo')]
     for page in pages:
         page.save = True
         page.shown = page.name == 'book1'
@@ -639,7 +675,7 @@ def book_closeup():
 
 
 def memo_crop(d):
-    d.raw('<g transform="translate(-335 -100)">')
+    d.raw('<g transform="translate(-335 45)">')
     greenmemo_tucked(d)
     d.raw('</g>')
 
