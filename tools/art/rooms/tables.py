@@ -304,11 +304,11 @@ BOOKLET = [
      '晴れた\u200b夜、湖には\u200bモッツァレラのように\u200b白くて\u200b丸い\u200b月が\u200b浮かびます。\n\nおたまでそっとすくって。おたまは\u200bポンチの\u200bボウルの\u200b中に。'),
     ('Napkins', 'ナプキン',
      'Every napkin of ours carries a little drawing.\n\nThe faces on it like to be visited in their own order.',
-     '当店の\u200bナプキンには、小さな\u200b絵が\u200b描いてあります。\n\nそこに\u200b並ぶ\u200b顔たちは、決まった\u200b順番で\u200b会いにきてほしいのです。'),
+     '当店の\u200bナプキンには、小さな\u200b絵が\u200b描いてあります。\n\nそこに\u200b並ぶ\u200b顔たちは、決まった\u200b順番で\u200b会いに\u200bきて\u200bほしいのです。'),
     ('Tables 2 and 3', '2番と3番のテーブル',
      'Alfredo ravioli in a creamy sauce, and "Sunset with you", a drink to share.\n\nSome dishes need a little '
      'journey before they reach the table.',
-     'クリームソースの\u200bアルフレッドラビオリと、ふたりで\u200b分けあう\u200bドリンク「サンセット・\u200bウィズ・\u200bユー」。\n\n'
+     'クリームソースの\u200bアルフレッドラビオリと、ふたりで\u200b分けあう\u200bドリンク「サンセット・ウィズ・ユー」。\n\n'
      'テーブルに\u200b届くまで、ちょっとした\u200b旅が\u200b必要な\u200b料理もあります。'),
 ]
 
@@ -368,7 +368,7 @@ def booklet():
             node = Node('GB1', PAGE, picture=p['cover'], op='PushGB1', children=ch)
         else:
             ch.append(words('gbtitle%d' % k, (x + 24, y + 24, w - 48, 48), te, tj, 30, ROSE_TEXT))
-            ch.append(words('gbtext%d' % k, (x + 30, y + 86, w - 60, h - 190), be, bj, 24, ESP, 'left'))
+            ch.append(words('gbtext%d' % k, (x + 30, y + 100, w - 60, h - 204), be, bj, 22, ESP, 'left'))
             ch.append(Node('gbprev%d' % k, (x + 8, y + h - 96, 88, 88), picture=p['prev'], op=backs[k]))
             if k in fwds:
                 ch.append(Node('gbnext%d' % k, (x + w - 96, y + h - 96, 88, 88), picture=p['next'], op=fwds[k]))
