@@ -190,7 +190,7 @@ PAGES = {
                   "歯と南京錠"),
         "steps": [
             ("A padlock pins the fitting room's curtain shut; a lock of twelve teeth sits on it. Whose smile?",
-             "試着室の\u200bカーテンを\u200b南京錠が\u200b留めています。\u200bその上に\u200b十二本の\u200b歯の\u200b錠。\u200b"
+             "試着室の\u200bカーテンを\u200b南京錠が\u200b留めています。\u200bその上に\u200b十二本の\u200b歯の錠。\u200b"
              "誰の\u200b笑顔でしょう？"),
             ("The mannequin smiles once it wears the eye mask: look at its lips. A tap turns a tooth "
              "white, gold, then gap.",
