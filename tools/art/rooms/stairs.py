@@ -335,6 +335,14 @@ def balcony_bg(d):
     for key in ('cake1', 'cakea'):
         cx, base = ON_BALCONY[key]
         cake_plate(d, cx, base - 2, BAL_SCALE * 0.9)
+    # the candle between the cakes, as the last table shows it close by
+    s, cx, base = BAL_SCALE, 365, 626
+    d.ellipse(cx, base, 40 * s, 12 * s, mix(GOLD, ESP, 0.2), ESP, SD)
+    d.ellipse(cx, base - 90 * s, 46 * s, 40 * s, mix(WARM, WHITE, 0.45), None)
+    d.rect(cx - 14 * s, base - 60 * s, 28 * s, 60 * s, 2, CREAMY, ESP, SD)
+    d.line(cx, base - 60 * s, cx, base - 70 * s, ESP, 1.5)
+    d.path(drop_d(cx, base - 86 * s, 20 * s), WARM, ESP, 1.5)
+    d.path(drop_d(cx, base - 78 * s, 9 * s), SUNSET, None)
 
 
 def balcony():
@@ -455,8 +463,8 @@ class ReturnButton(docs.CardNode):
     """The way back to the title, at the foot of the note."""
 
     def __init__(self):
-        super().__init__('backoreality', 400, 100, 'title/button_plain', (0, -282), 'Pushbackoreality')
-        self.children = [docs.TextNode('label', 360, 64, (0, 4), 'Back to the title', 'タイトルへ\u200b戻る', 32,
+        super().__init__('backoreality', 380, 88, 'title/button_plain', (0, -292), 'Pushbackoreality')
+        self.children = [docs.TextNode('label', 340, 56, (0, 4), 'Back to the title', 'タイトルへ\u200b戻る', 30,
                                        ESP, 'center')]
 
 
@@ -464,17 +472,17 @@ def hadfun_closeup():
     paper = picture('hadfun', 560, 760, note_paper, 'the note on the last table: cream paper, a bird and a heart',
                     'docs')
     return docs.closeup('hadfunBig', (paper, 560, 760), 'Pushhadfunclose', [
-        docs.TextNode('writing', 460, 500, (0, 16),
+        docs.TextNode('writing', 470, 470, (0, 36),
                       'Dear friend,\n\nYou served every table, found every key and climbed all the way up here. '
                       'The café has never had a guest like you.\n\nThe cakes and the drinks are yours: tonight '
                       'everything is on the house. Stay as long as you like, and come back any night.\n\n'
                       'Thank you for playing with us.\n— the owner and the little bird',
                       '親愛なる\u200bお友だちへ\n\nすべての\u200bテーブルに\u200b料理を\u200b出し、すべての\u200b鍵を\u200b見つけて、'
-                      'ここまで\u200b上って\u200bきてくれましたね。こんな\u200bお客さまは\u200bはじめてです。\n\n'
+                      'ここまで\u200b上ってきてくれましたね。こんな\u200bお客さまは\u200bはじめてです。\n\n'
                       'ケーキと\u200b飲み物は\u200bあなたの\u200bために。今夜は\u200bぜんぶ\u200bお店の\u200bおごりです。'
                       'ゆっくりして、また\u200bいつでも\u200b来てくださいね。\n\n'
                       'いっしょに\u200b遊んでくれて\u200bありがとう。\n— 店主と\u200b小鳥より',
-                      25, ESP, 'left'),
+                      24, ESP, 'left'),
         ReturnButton(),
     ], card_pos=(0, 20), close_pos=(262, 390))
 
