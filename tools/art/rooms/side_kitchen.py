@@ -149,8 +149,9 @@ def sidekitchen_bg(d):
     d.ellipse(cx, y + h - 48, 82, 14, WHITE, ESP, SW)
     d.rect(cx - 52, y + h - 110, 104, 58, 10, mix(CREAM, WHITE, 0.4), ESP, SW)
     d.rect(cx - 52, y + h - 110, 104, 16, 8, WHITE, ESP, SD)
-    for k in range(4):
-        d.circle(cx - 36 + k * 24, y + h - 114, 8, TOMATO, ESP, SD)
+    # the six strawberries of its close view
+    for k in range(6):
+        d.circle(cx - 40 + k * 16, y + h - 114, 7, TOMATO, ESP, SD)
     d.path('M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s' % (
         f(cx - 76), f(y + h - 50), f(cx - 76), f(y + 70), f(76), f(60), f(cx + 76), f(y + 70), f(cx + 76),
         f(y + h - 50)), None, ESP, SW)
@@ -288,10 +289,29 @@ def order2_pic(d):
         d.rect(x, y, w, 50, 0, MINT, ESP, SW)
         for k in range(6):
             d.line(x + 24, y + 90 + k * 40, x + w - 24, y + 90 + k * 40, mix(CREAM, LATTE, 0.5), SD)
+        # the writing of the close-up, too small to read: the order, the dish, then the P.S. on four lines
+        for k, words_at in enumerate(((0.0, 0.3, 0.36, 0.7), (0.0, 0.42, 0.48, 0.8), (0.0, 0.12, 0.18, 0.55,
+                                      0.61, 1.0), (0.0, 0.4, 0.46, 0.7, 0.76, 1.0), (0.0, 0.3, 0.36, 0.8),
+                                      (0.0, 0.25))):
+            scribble(d, x + 30, x + w - 30, y + 80 + k * 40, words_at)
         d.circle(x + w - 60, y + h - 60, 32, None, ROSE, SW * 1.4)
         digits(d, '2', x + w - 60, y + h - 76, 32, 5, ROSE)
         item(d, items.ravioli, x + 70, y + h - 64, 70, SD)
     d.circle(x + w / 2, y + 8, 10, SKY, ESP, SD)
+
+
+def scribble(d, x0, x1, base, words_at):
+    """A line of handwriting seen from afar: each word a little wave from
+    one fraction of the line's width to the next."""
+    ink = mix(ESP, WHITE, 0.25)
+    for a, b in zip(words_at[::2], words_at[1::2]):
+        xa, xb = x0 + (x1 - x0) * a, x0 + (x1 - x0) * b
+        steps = max(2, int((xb - xa) / 9))
+        pts = ['M%s %s' % (f(xa), f(base))]
+        for k in range(steps):
+            xm, xe = xa + (xb - xa) * (k + 0.5) / steps, xa + (xb - xa) * (k + 1) / steps
+            pts.append('Q%s %s %s %s' % (f(xm), f(base - 9 if k % 2 == 0 else base + 3), f(xe), f(base)))
+        d.path(' '.join(pts), None, ink, 3)
 
 
 def order2_paper(d):
@@ -397,20 +417,29 @@ def ceiling_bg(d):
         d.rect(hx - 20, y + h + 6, 40, 14, 4, STEELD, ESP, SD)
 
 
+def nail(d, cx, cy):
+    """A nail driven part way into the ceiling plank, its shank standing
+    out with room for a ring and its flat head at the end."""
+    d.ellipse(cx, cy - 34, 12, 5, mix(WOODD, ESP, 0.4), None)
+    d.path(pd([(cx - 7, cy - 34), (cx + 7, cy - 34), (cx + 6, cy + 14), (cx - 6, cy + 14)]), STEEL, ESP, SD)
+    d.line(cx - 2, cy - 30, cx - 2, cy + 10, WHITE, 3)
+    d.ellipse(cx, cy + 18, 22, 8, STEELD, ESP, SD)
+    d.ellipse(cx, cy + 15, 22, 8, STEEL, ESP, SD)
+    d.ellipse(cx - 7, cy + 13, 7, 3, WHITE, None)
+
+
 def nail_pic(cx, cy):
     def draw(d):
-        d.circle(cx + 3, cy + 4, 18, mix(WOODL, ESP, 0.3), None)
-        d.circle(cx, cy, 16, STEEL, ESP, SW)
-        d.circle(cx - 4, cy - 4, 5, WHITE, None)
+        d.ellipse(cx + 8, cy + 28, 24, 8, mix(WOODL, ESP, 0.3), None)
+        nail(d, cx, cy)
     return draw
 
 
 def ring_on_nail(cx, cy):
     def draw(d):
-        d.circle(cx, cy + 26, 26, None, ESP, 12 + 2 * SD)
-        d.circle(cx, cy + 26, 26, None, GOLD, 12)
-        d.circle(cx, cy, 16, STEEL, ESP, SW)
-        d.circle(cx - 4, cy - 4, 5, WHITE, None)
+        d.circle(cx, cy + 34, 26, None, ESP, 12 + 2 * SD)
+        d.circle(cx, cy + 34, 26, None, GOLD, 12)
+        nail(d, cx, cy)
     return draw
 
 
