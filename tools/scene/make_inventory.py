@@ -54,6 +54,26 @@ def cap(name):
     return name[0].upper() + name[1:]
 
 
+# The alfredo card's word is a text over its picture, so that it reads in the
+# player's language like the sign at the boutique: (the node's name, where it
+# sits on the picture, its box, its size).
+ALFREDO_WORD = {"en": "ALFREDO", "ja": "アルフレッド"}
+SIGN_WORDS = {
+    # on the 72-pixel icon: the card fills 51 of its 64 units, the word on its top band
+    "alfredo": ("alfword", [0, 3], [50, 10], 7),
+    # on the close-up, over the card drawn at (80, 176) sized 400 x 320 on the 560 card
+    "alfredoBig": ("alfword", [0, 70], [320, 60], 46),
+}
+
+
+def sign_word(item):
+    name, pos, size, px = SIGN_WORDS[item]
+    return {"name": name, "pos": pos, "size": size,
+            "text": {"text": ALFREDO_WORD["en"], "size": px, "color": "#5B3A29", "align": "center"},
+            "behaviours": [{"name": "LocalizeText", "m_text_en": ALFREDO_WORD["en"],
+                            "m_text_jp": ALFREDO_WORD["ja"]}]}
+
+
 def slots():
     objects = []
     for name, place in ITEMS:
@@ -64,7 +84,8 @@ def slots():
                 "image": {"picture": f"items/{name}"},
                 "toggle": {"group": "inventory", "graphic": "selected"},
                 "button": {"op": f"{cap(name)}item", "double": {"op": f"{cap(name)}itemD", "time": 0.3}},
-                "children": [{"name": "selected", "shown": False, "size": [SLOT, SLOT],
+                "children": [*([sign_word(name)] if name in SIGN_WORDS else []),
+                             {"name": "selected", "shown": False, "size": [SLOT, SLOT],
                               "image": {"picture": "ui/selected"}}],
             }],
         })
@@ -152,7 +173,8 @@ INSIDE = {"box": [
 def closeups():
     return {"note": "The item close-ups, over the views.",
             "objects": [closeup(f"{name}Big", f"items/{name}Big",
-                                ([combine_button(name)] if name in COMBINE else []) + INSIDE.get(name, []), name)
+                                ([combine_button(name)] if name in COMBINE else []) + INSIDE.get(name, []) +
+                                ([sign_word(name + "Big")] if name + "Big" in SIGN_WORDS else []), name)
                         for name, _ in ITEMS]}
 
 

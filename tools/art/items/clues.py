@@ -202,4 +202,5 @@ def birdmemoBig(d):
 
 
 def alfredoBig(d):
-    alfredo_sign(d, 80, 176, 400, 320, True)
+    # the word is a text of the close-up, in the player's language
+    alfredo_sign(d, 80, 176, 400, 320, True, word=False)

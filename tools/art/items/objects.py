@@ -325,7 +325,8 @@ def alfredo_sign(d, ox, oy, w, h, big, word=True):
 
 
 def alfredo(d):
-    alfredo_sign(d, 10, 34, 80, 58, d.big)
+    # the word is a text of the scene over the icon, in the player's language
+    alfredo_sign(d, 10, 34, 80, 58, d.big, word=False)
 
 
 def cutter_wheel(d, cx, cy, r):

@@ -164,9 +164,9 @@ def kitchen_clue_notes():
     return nodes
 
 
-def alfredo_on_tap(d, x, y, s):
+def alfredo_on_tap(d, x, y, s, word=True):
     """The alfredo sign hung on the third tap's plate."""
-    sub(d, lambda e: items.alfredo_sign(e, 0, 0, 80, 58, True), x - 40 * s, y, s)
+    sub(d, lambda e: items.alfredo_sign(e, 0, 0, 80, 58, True, word), x - 40 * s, y, s)
 
 
 def kitchen():
@@ -351,7 +351,11 @@ def alfredo_pourer(d):
     # the third tap now has its sign and a cream handle; the clip tilts the sign and pours the sauce
     d.rect(DISH_X - 46, TAP_Y - 74, 92, 22, 10, SAUCEC, ESP, SW)
     d.circle(DISH_X, TAP_Y - 63, 9, WHITE, ESP, SD)
-    alfredo_on_tap(d, DISH_X, TAP_Y - 132, 1.4)
+    alfredo_on_tap(d, DISH_X, TAP_Y - 132, 1.4, word=False)
+
+
+# the sign's word, read in the player's language: on the card's top band, drawn at (DISH_X - 56, TAP_Y - 132)
+ALFWORD3 = (DISH_X - 50, TAP_Y - 122, 100, 18)
 
 
 def sink_nodes():
@@ -401,7 +405,8 @@ def sink_nodes():
         hotspot('setalfredo', (DISH_X - 70, y0 - 50, 140, 130), 'Pushsetalfredo', save=True),
         Node('alfredoAnim', (DISH_X - 80, y0 - 40, 160, 400), shown=False, save=True, clips=['alfredoAnim'],
              children=[
-                 drawn('alfredosign', (DISH_X - 80, y0 - 40, 160, 180), alfredo_pourer, 'the third tap with its sign'),
+                 drawn('alfredosign', (DISH_X - 80, y0 - 40, 160, 180), alfredo_pourer, 'the third tap with its sign',
+                       children=[words('alfword3', ALFWORD3, 'ALFREDO', 'アルフレッド', 14, ESP)]),
                  drawn('saucestream', (DISH_X - 40, TAP_Y + 4, 80, COUNTER_Y - TAP_Y - 40),
                        lambda d: stream(d, DISH_X, TAP_Y + 4, COUNTER_Y - 70, SAUCE, 18), 'the sauce pouring',
                        shown=False),
