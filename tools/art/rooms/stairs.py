@@ -490,17 +490,20 @@ def hadfun_closeup():
 # ------------------------------------------------------------------ where the weather door leads
 
 WAYPIC = (588, 120, 116, 146)
+# the same picture in the first wall room's far view, right of the door
+WAYPIC_FAR = (546, 160, 96, 121)
 
 
-def way_frame(inner):
+def way_frame(inner, rect=WAYPIC):
     def draw(d):
-        x, y, w, h = WAYPIC
-        d.line(x + w / 2, y + 4, x + 20, y + 24, GOLD, SD)
-        d.line(x + w / 2, y + 4, x + w - 20, y + 24, GOLD, SD)
-        d.circle(x + w / 2, y + 6, 5, GOLD, ESP, 1.5)
-        d.rect(x + 4, y + 20, w - 8, h - 24, 6, WOOD, ESP, SW)
-        d.rect(x + 14, y + 30, w - 28, h - 44, 3, NIGHT, ESP, SD)
-        inner(d, x + 14, y + 30, w - 28, h - 44)
+        x, y, w, h = rect
+        k = w / WAYPIC[2]
+        d.line(x + w / 2, y + 4 * k, x + 20 * k, y + 24 * k, GOLD, SD)
+        d.line(x + w / 2, y + 4 * k, x + w - 20 * k, y + 24 * k, GOLD, SD)
+        d.circle(x + w / 2, y + 6 * k, 5 * k, GOLD, ESP, 1.5)
+        d.rect(x + 4 * k, y + 20 * k, w - 8 * k, h - 24 * k, 6 * k, WOOD, ESP, SW)
+        d.rect(x + 14 * k, y + 30 * k, w - 28 * k, h - 44 * k, 3, NIGHT, ESP, SD)
+        inner(d, x + 14 * k, y + 30 * k, w - 28 * k, h - 44 * k)
     return draw
 
 
@@ -532,6 +535,17 @@ def weatherdoor_ways():
               save=True, shown=False),
         drawn('balmini', WAYPIC, way_frame(way_balcony), 'beside the weather door: it leads to the balcony',
               save=True, shown=False),
+    ]
+
+
+def weatherdoor_ways_far():
+    """The first wall room's far view of the same picture: shown exactly while the close one is."""
+    return [
+        drawn('wall1' + name, WAYPIC_FAR, way_frame(inner, WAYPIC_FAR), 'right of the weather door, from afar: ' + what,
+              follows=name, shown=False)
+        for name, inner, what in [('boutiquemini', way_boutique, 'it leads to the boutique'),
+                                  ('stairmini', way_stairs, 'it leads up the stairs'),
+                                  ('balmini', way_balcony, 'it leads to the balcony')]
     ]
 
 

@@ -7,6 +7,7 @@ them (the same offsets, scaled by FAR), and game/areas/wallroom1.cpp moves
 both by the positions below."""
 from base import *  # noqa: F401,F403
 import docs
+import stairs
 
 LOUNGE = mix(ROSE, CREAM, 0.78)      # the lounge's wallpaper
 LOUNGED = mix(ROSE, CREAM, 0.6)
@@ -234,9 +235,8 @@ def wall1_bg(d):
     # the weather door in its frame
     d.rect(238, 150, 244, 490, 8, WOODD, ESP, SW)
     door_closed(d, 256, 168, 208, 472, False)
-    # two frames: a sun and a cloud
+    # a sun in a frame; right of the door hangs the picture of where the door leads (objects)
     frame(d, 70, 170, 110, 130, WOOD, lambda e, x, y, w, h: weather_icon(e, 0, x + w / 2, y + h / 2, 36))
-    frame(d, 540, 170, 110, 130, WOOD, lambda e, x, y, w, h: weather_icon(e, 1, x + w / 2, y + h / 2, 40))
     # the couches, the lamp beside the right couch (its light and cord are objects)
     couch(d, LEFT_FAR[0], LEFT_FAR[1], FAR, COUCHL, COUCHLD)
     paper_note(d, *far_point(LEFT_FAR, NOTE_AT), 40, 30, -8)
@@ -273,6 +273,7 @@ def wall1():
               save=True),
         far_pillow('pillow2mini', LEFT_FAR, P2_HOME, P2_SIZE, PILLOW2, 'stripes'),
         far_pillow('pillow3mini', RIGHT_FAR, P3_HOME, P3_SIZE, PILLOW3, 'dots'),
+        *stairs.weatherdoor_ways_far(),
         hotspot('toweatherdoor', (238, 150, 244, 490), 'Pushtoweatherdoor'),
         hotspot('toleftcouch', (20, 440, 220, 230), 'Pushtoleftcouch'),
         hotspot('torightcouch', (476, 440, 200, 230), 'Pushtorightcouch'),
