@@ -381,9 +381,17 @@ def bq_bg(d):
     for k in range(7):
         d.path(pd([(150 + k * 60, 150), (210 + k * 60, 150), (210 + k * 60, 190), (150 + k * 60, 190)]),
                WHITE if k % 2 else ROSE, ESP, SD)
-    d.rect(200, 300, 130, 150, 4, mix(WARM, WHITE, 0.3), ESP, SW)
-    d.rect(390, 300, 130, 180, 4, GLASS, ESP, SW)
+    # the entrance as its view shows it, smaller: a dress in each dark window, the gold glass door between
+    for wx in (178, 420):
+        d.rect(wx, 310, 122, 150, 4, mix(NIGHT, SKY, 0.3), ESP, SD)
+        boutique_icon(d, wx + 61, 385, 30)
+    d.rect(300, 310, 120, 170, 4, WOOD, ESP, SD)
+    d.rect(310, 320, 100, 160, 3, GOLD, ESP, SD)
+    d.rect(318, 328, 84, 144, 3, mix(GLASS, SKY, 0.4), ESP, 1.5)
+    d.line(330, 344, 352, 380, WHITE, 4)
+    d.rect(390, 384, 6, 36, 3, GOLD, ESP, 1.5)
     d.rect(130, 480, 460, 30, 4, WOOD, ESP, SW)
+    d.rect(290, 476, 140, 10, 3, ROSE, ESP, 1.5)
     # the stairs down to the player
     for k in range(8):
         y = 510 + k * 45
