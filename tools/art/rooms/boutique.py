@@ -195,14 +195,23 @@ def far_decor_lock(d):
     d.rect(*decor_lock_rect(*DECOR_FAR), 5, BRASS, ESP, SD)
 
 
+def garland_d(x, y, w, loops, depth):
+    """A carved garland along the vanity's front: loops hanging from a straight line."""
+    step = w / loops
+    out = 'M%s %s' % (f(x), f(y))
+    for k in range(loops):
+        out += ' Q%s %s %s %s' % (f(x + step * (k + 0.5)), f(y + depth * 2), f(x + step * (k + 1)), f(y))
+    return out
+
+
 def vanity_far(d):
     x, y, w, h = VANITY_FAR
     d.ellipse(x + w / 2, y - 52, 46, 54, mix(GLASS, SKY, 0.35), ESP, SW)
     d.ellipse(x + w / 2, y - 52, 36, 44, None, WHITE, SD)
     d.rect(x - 8, y + 30, w + 16, 20, 4, WOOD, ESP, SW)
     d.rect(x, y + 50, w, 90, 6, WOODL, ESP, SW)
-    d.rect(x + 10, y + 60, w / 2 - 15, 70, 4, None, WOODD, SD)
-    d.rect(x + w / 2 + 5, y + 60, w / 2 - 15, 70, 4, None, WOODD, SD)
+    d.rect(x + 10, y + 60, w - 20, 70, 4, None, WOODD, SD)
+    d.path(garland_d(x + 16, y + 95, w - 32, 5, 6), None, WOODD, 2)
     d.line(x + 10, y + 140, x + 10, 760, ESP, SW + 2)
     d.line(x + w - 10, y + 140, x + w - 10, 760, ESP, SW + 2)
     for k, (col, bh) in enumerate(((SUNSET, 34), (WHITE, 26), (SKY, 40), (ROSE, 30))):
@@ -574,12 +583,11 @@ def bottle_bg(d):
     d.ellipse(360, 240, 180, 180, mix(GLASS, SKY, 0.35), ESP, SW)
     d.path('M250 170 Q280 110 340 90', None, WHITE, 10)
     d.path('M270 220 Q290 170 330 150', None, WHITE, 6)
-    # the vanity's top, drawers and legs
+    # the vanity's top, its closed front with a carved garland (nothing opens there) and legs
     d.rect(30, 560, 660, 36, 6, WOOD, ESP, SW)
     d.rect(50, 596, 620, 160, 8, WOODL, ESP, SW)
-    for x in (70, 370):
-        d.rect(x, 616, 280, 120, 6, None, WOODD, SD)
-        d.rect(x + 120, 668, 40, 14, 6, GOLD, ESP, SD)
+    d.rect(70, 616, 580, 120, 6, None, WOODD, SD)
+    d.path(garland_d(90, 676, 540, 5, 22), None, WOODD, SD + 1)
     for x in (60, 640):
         d.rect(x, 756, 20, 64, 4, WOODD, ESP, SD)
     for name, col, (x, w, h) in BOTTLES:
