@@ -137,11 +137,18 @@ def report(label, rs):
     print("%-44s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  (median of %d)" %
           (label, statistics.median(w) * 1000, statistics.median(c) * 1000, statistics.median(m) / 1024, len(rs)))
 
-report("bare SDL window: exec to first frame", [timed([bare]) for _ in range(runs)])
+# Paired: one run of each in turn, so that a shared machine's load falls on all alike.
+starts = {"bare": [], "TitleScene": [], "KALDERUNE": []}
+for _ in range(runs):
+    starts["bare"].append(timed([bare]))
+    for scene in ("TitleScene", "KALDERUNE"):
+        starts[scene].append(timed([game, "--scene", scene, "--data-dir", os.path.join(work, "first"),
+                                    "--frames", "1"]))
+report("bare SDL window: exec to first frame", starts["bare"])
 for scene in ("TitleScene", "KALDERUNE"):
-    report("cafe-escape %s: exec to first frame" % scene,
-           [timed([game, "--scene", scene, "--data-dir", os.path.join(work, "first"), "--frames", "1"])
-            for _ in range(runs)])
+    report("cafe-escape %s: exec to first frame" % scene, starts[scene])
+    ratio = [g[1] / b[1] for g, b in zip(starts[scene], starts["bare"])]
+    print("%-44s cpu %.2fx the bare window's (median of the pairs)" % ("", statistics.median(ratio)))
 
 def tasks(pid):
     return ["/proc/%d/task/%s" % (pid, t) for t in os.listdir("/proc/%d/task" % pid)]
