@@ -174,8 +174,9 @@ def kitchen():
                 'the doorway to the side kitchen', [
                     drawn('alfredomini', (216, 300, 104, 100),
                           lambda d: (d.rect(266 - 28, 420 - 44, 56, 14, 6, SAUCEC, ESP, SD),
-                                     alfredo_on_tap(d, 266, 318, 0.9)),
-                          'the alfredo sign on the third tap, from the door', shown=False, save=True),
+                                     alfredo_on_tap(d, 266, 318, 0.9, word=False)),
+                          'the alfredo sign on the third tap, from the door (too small for its word, in either language)',
+                          shown=False, save=True),
                     hotspot('tosink', (20, 290, 320, 480), 'Pushtosink'),
                     *kitchen_clue_notes(),
                     hotspot('tocabi', CABI_FAR, 'Pushtocabi'),
