@@ -304,6 +304,13 @@ def far_decor_open(d):
     decor_box(d, x, y + 8, w, h - 8, open_=True)
 
 
+# the far view's two middle spots meet at the shelf's foot: the box (opened, its lid up) and its shelf above,
+# the vanity's mirror, top and front below
+DECOR_SPOT = (DECOR_FAR[0] - 12, DECOR_FAR[1] - 40, DECOR_FAR[2] + 24, DECOR_FAR[3] + 54)
+VANITY_SPOT = (VANITY_FAR[0] - 8, DECOR_SPOT[1] + DECOR_SPOT[3], VANITY_FAR[2] + 16,
+               VANITY_FAR[1] + 150 - DECOR_SPOT[1] - DECOR_SPOT[3])
+
+
 def bqin():
     fx, fy, fr = FAR_HEAD
     return view('Roombqin', bqin_bg, "the boutique inside: the mannequin in the tee, the bag at its feet, the "
@@ -333,13 +340,11 @@ def bqin():
                                                               "the fitting room's curtain, drawn aside"),
                          shown=False, save=True),
                     hotspot('tocurtain', CURTAIN, 'Pushtocurtain', save=True),
-                    hotspot('tonight', (CURTAIN[0] + 50, CURTAIN[1], CURTAIN[2] - 100, CURTAIN[3]), 'Pushtonight',
-                            shown=False, save=True),
+                    # the curtain drawn aside: the whole of it, halves and opening, leads through
+                    hotspot('tonight', CURTAIN, 'Pushtonight', shown=False, save=True),
                     hotspot('totee', TEE_FAR, 'Pushtotee'),
-                    hotspot('todecor', (DECOR_FAR[0] - 12, DECOR_FAR[1] - 20, DECOR_FAR[2] + 24, DECOR_FAR[3] + 60),
-                            'Pushtodecor'),
-                    hotspot('tobottle', (VANITY_FAR[0] - 4, VANITY_FAR[1] - 150, VANITY_FAR[2] + 8, 330),
-                            'Pushtobottle'),
+                    hotspot('todecor', DECOR_SPOT, 'Pushtodecor'),
+                    hotspot('tobottle', VANITY_SPOT, 'Pushtobottle'),
                     back('Roombqin', 'Pushtoboutiqueup'),
                 ])
 
