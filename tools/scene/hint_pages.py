@@ -129,7 +129,7 @@ PAGES = {
                   "釘とテレビと天気の鍵"),
         "steps": [
             ("Table 2's order, on the side kitchen's recipe board, has a P.S. about the ceiling.",
-             "サイドキッチンの\u200bボードの\u200b2番\u200bテーブルの\u200b注文。\u200b"
+             "サイドキッチンの\u200bボードの\u200b2番テーブルの\u200b注文。\u200b"
              "追伸に\u200b天井の\u200bことが。"),
             ("Up on the side kitchen's ceiling: four nails. Select the ring and tap each one.",
              "サイドキッチンの\u200b天井に\u200b四本の\u200b釘。\u200b指輪を\u200b選んで\u200b"
@@ -159,7 +159,7 @@ PAGES = {
                   "バッグの錠とメモ"),
         "steps": [
             ("The bag at the mannequin's feet has a lock of six shapes. Look closely at the tee the mannequin wears.",
-             "マネキンの\u200b足元の\u200bバッグには\u200b六つの\u200b形の\u200b錠。\u200b"
+             "マネキンの\u200b足元の\u200bバッグには\u200b六つの\u200b形の錠。\u200b"
              "マネキンの\u200bTシャツを\u200bよく\u200b見て。"),
             ("The print on the tee shows six shapes in a row: set the lock's dials to them, left to right.",
              "Tシャツの\u200bプリントに\u200b六つの\u200b形が\u200b並んでいます。\u200b"
@@ -226,15 +226,15 @@ PAGES = {
         "steps": [
             ("The second order asks table 2 for ravioli in alfredo sauce. The alfredo note in the kitchen says "
              "how.",
-             "二つ目の\u200b注文は、\u200b2番\u200bテーブルに\u200bラビオリの\u200bアルフレッド\u200bソース。\u200b"
-             "作り方は\u200bキッチンの\u200bアルフレッドの\u200bメモに。"),
+             "二つ目の\u200b注文は、\u200b2番テーブルに\u200bラビオリの\u200bアルフレッド\u200bソース。\u200b"
+             "作り方はキッチンの\u200bアルフレッドのメモに。"),
             ("At the sink, hang the alfredo sign on the third tap's bare hook: it pours the sauce.",
              "流しの\u200b三つ目の\u200b蛇口、\u200b何もない\u200bフックに\u200bアルフレッドの\u200b看板を\u200b"
              "かけると、\u200bソースが\u200b出ます。"),
             ("Double-tap the plain dish, select the ravioli and tap the card. Set it on the mat, pour, and serve "
              "it on table 2.",
              "お皿を\u200bダブルタップし、\u200bラビオリを\u200b選んで\u200bカードを\u200bタップ。\u200b"
-             "マットに\u200b置いて\u200bソースを\u200bかけます。\u200b取って\u200b2番\u200bテーブルへ。\u200b"
+             "マットに\u200b置いて\u200bソースを\u200bかけます。\u200b取って\u200b2番テーブルへ。\u200b"
              "二つ目の\u200b壁が\u200b開きます。"),
         ],
     },
@@ -253,7 +253,7 @@ PAGES = {
              "電球の\u200bひもの\u200b玉を\u200b上から：緑、\u200b青、\u200bオレンジ、\u200b緑、\u200b紫、\u200b青。"
              "スイッチ\u200b3、2、4、3、1、2。"),
             ("The key opens the book on the rug; its next page holds the green memo.",
-             "鍵で\u200bじゅうたんの\u200b本を\u200b開け、次の\u200bページの\u200b緑の\u200bメモを。"),
+             "鍵で\u200bじゅうたんの\u200b本を\u200b開け、次のページの緑のメモを。"),
             ("The restroom door's dial, by the counter: reset it, then 3 right, 7 left, 2 right, 4 left.",
              "カウンターの\u200bそばの\u200bお手洗いの\u200bダイヤル：リセットしてから\u200b右に\u200b3、\u200b左に\u200b7、\u200b右に\u200b2、\u200b左に\u200b4。"),
         ],
@@ -263,7 +263,7 @@ PAGES = {
                   "お手洗い：メモ、\u200bノック、\u200b布、\u200b鏡"),
         "steps": [
             ("Paper peeks out of the toilet roll: tap it three times for a crumpled note.",
-             "トイレット\u200bペーパーから\u200b紙が\u200bのぞいています。三回\u200bタップで\u200bメモが\u200b出ます。"),
+             "トイレット\u200bペーパーから\u200b紙が\u200bのぞいています。三回\u200bタップで\u200bメモが出ます。"),
             ("The note numbers the plates of the safe in the second wall room (1 top left, 2 top right, 3 below). "
              "Knock 2, 3, 1, 3, 1, 2.",
              "メモは\u200b二つ目の\u200b壁の\u200b部屋の\u200b金庫の\u200b板の\u200b番号（1\u200b左上、2\u200b右上、3\u200b下）。"
@@ -292,7 +292,7 @@ PAGES = {
              "椅子の\u200b玉ねぎは、\u200b包丁を\u200b選んで\u200b拡大を\u200bタップ。\u200b二つ目の\u200b壁の\u200b部屋の\u200b扇風機の\u200b"
              "そばの\u200bお皿に\u200b置くと\u200b涙が\u200b出ます。"),
             ("Soda, sunset liquid and a tear in the glass, in any order; serve it on table 3.",
-             "グラスに\u200bソーダ、\u200bサンセットの\u200b液、\u200b涙を\u200b好きな\u200b順に。\u200b3番\u200bテーブルへ。"),
+             "グラスに\u200bソーダ、\u200bサンセットの\u200b液、\u200b涙を\u200b好きな\u200b順に。\u200b3番テーブルへ。"),
             # after the ending
             ("After the ending, continue and dial 1874103 on the second wall room's telephone. The weather door "
              "then leads up the stairs: right, right, right, left, right; the balcony's note leads to the title.",
