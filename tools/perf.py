@@ -110,7 +110,8 @@ def window(args, work):
     # Runs inside xvfb-run: one display for every run.
     with open(inner, "w") as f:
         f.write(WINDOW_PART)
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=os.path.join(work, "xdg"))
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=os.path.join(work, "xdg"),
+               PERF_TOOLS=os.path.dirname(os.path.abspath(__file__)))
     subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1080x1920x24", sys.executable, inner, game, bare,
                     str(args.runs), str(args.idle_seconds), work], env=env, check=True)
 
@@ -119,23 +120,9 @@ WINDOW_PART = r'''
 import os, statistics, subprocess, sys, time
 game, bare, runs, idle, work = sys.argv[1], sys.argv[2], int(sys.argv[3]), float(sys.argv[4]), sys.argv[5]
 
-def timed(cmd):
-    """As tools/perf.py's: CPU from wait4, peak from GNU time."""
-    start = time.perf_counter()
-    p = subprocess.Popen(["/usr/bin/time", "-f", "@@time %M"] + cmd, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.PIPE)
-    err = p.stderr.read().decode(errors="replace")
-    _, status, usage = os.wait4(p.pid, 0)
-    wall = time.perf_counter() - start
-    line = [l for l in err.splitlines() if l.startswith("@@time ")]
-    if os.waitstatus_to_exitcode(status) != 0 or not line:
-        sys.exit("failed: %s\n%s" % (" ".join(cmd), err[-2000:]))
-    return wall, usage.ru_utime + usage.ru_stime, int(line[-1].split()[1])
-
-def report(label, rs):
-    w, c, m = zip(*rs)
-    print("%-44s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  (median of %d)" %
-          (label, statistics.median(w) * 1000, statistics.median(c) * 1000, statistics.median(m) / 1024, len(rs)))
+# The same timing as tools/perf.py's own (this runs as a script of its own, under xvfb-run).
+sys.path.insert(0, os.environ["PERF_TOOLS"])
+from perf import report, timed  # noqa: E402
 
 # Paired: one run of each in turn, so that a shared machine's load falls on all alike.
 starts = {"bare": [], "TitleScene": [], "KALDERUNE": []}
