@@ -4,6 +4,14 @@
 
 namespace engine {
 
+std::vector<std::string> AssetSource::files(const std::string& folder) const {
+  std::vector<std::string> out;
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  for (std::string& entry : list(folder))
+    if (!entry.empty() && entry.back() != '/' && isFile(prefix + entry)) out.push_back(std::move(entry));
+  return out;
+}
+
 AssetFile MemoryAssets::read(const std::string& path, std::size_t maxBytes) const {
   AssetFile out;
   const auto it = files.find(path);

@@ -31,6 +31,10 @@ public:
   // Every entry directly inside a folder ("" is the top), sorted by name; a
   // folder's name ends in '/'.
   virtual std::vector<std::string> list(const std::string& folder) const = 0;
+  // The names of the files (not folders) directly inside a folder, sorted:
+  // the entries of list(folder) that isFile finds. A source that learns its
+  // entries' kinds while listing them answers without asking file by file.
+  virtual std::vector<std::string> files(const std::string& folder) const;
 };
 
 // The build's settings, beside the scenes.

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
-#include "engine/internal/json.h"
+#include "engine/internal/json_reader.h"
 
 namespace engine {
 namespace {
-
-using nlohmann::json;
 
 // Collects the problems of one file, each prefixed by file and object path.
 struct Reporter {
@@ -22,61 +22,102 @@ struct Reporter {
   }
 };
 
-bool checkFields(const json& j, std::initializer_list<const char*> known, Reporter& r,
+bool checkFields(JsonValue j, std::initializer_list<const char*> known, Reporter& r,
                  const std::string& where) {
-  if (!j.is_object()) {
+  if (!j.isObject()) {
     r.add(where, "expected an object");
     return false;
   }
   bool ok = true;
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; })) {
-      r.add(where, "unknown field \"" + it.key() + "\"");
+  for (const auto& m : j)
+    if (std::none_of(known.begin(), known.end(), [&](const char* k) { return m.key() == k; })) {
+      r.add(where, "unknown field \"" + std::string(m.key()) + "\"");
       ok = false;
     }
   return ok;
 }
 
 // A number the scene can hold: finite and within the range of a float.
-bool readFloat(const json& j, float& out) {
-  if (!j.is_number()) return false;
-  const double d = j.get<double>();
+bool readFloat(JsonValue j, float& out) {
+  if (!j.isNumber()) return false;
+  const double d = j.number();
   if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return false;
   out = static_cast<float>(d);
   return true;
 }
 
-bool readNumbers(const json& j, float* out, size_t minCount, size_t maxCount) {
-  if (j.is_number() && minCount <= 1) return readFloat(j, out[0]);
-  if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
-  for (size_t i = 0; i < j.size(); ++i)
-    if (!readFloat(j[i], out[i])) return false;
+bool readNumbers(JsonValue j, float* out, size_t minCount, size_t maxCount) {
+  if (j.isNumber() && minCount <= 1) return readFloat(j, out[0]);
+  if (!j.isArray() || j.size() < minCount || j.size() > maxCount) return false;
+  size_t i = 0;
+  for (const auto& e : j)
+    if (!readFloat(e.value(), out[i++])) return false;
   return true;
 }
 
 // Every scene file says who writes it: a generator ("generated": its path) or
 // a person ("hand": true), never both, so nobody edits a file that a
 // generator will overwrite.
-void checkOwner(const json& doc, Reporter& r) {
-  const bool generated = doc.contains("generated"), hand = doc.contains("hand");
-  if (generated == hand)
+void checkOwner(JsonValue doc, Reporter& r) {
+  const JsonValue generated = doc.get("generated"), hand = doc.get("hand");
+  if (static_cast<bool>(generated) == static_cast<bool>(hand))
     r.add("", generated ? "says both \"generated\" and \"hand\": a file has one owner"
                         : "says neither \"generated\": \"<its generator>\" nor \"hand\": true");
-  else if (generated && (!doc["generated"].is_string() || doc["generated"].get<std::string>().empty()))
+  else if (generated && (!generated.isString() || generated.text().empty()))
     r.add("", "\"generated\" must name the generator that writes this file");
-  else if (hand && doc["hand"] != true)
+  else if (hand && !hand.isTrue())
     r.add("", "\"hand\" must be true");
 }
 
-template <class T> bool readAs(const json& j, T& out) {
-  try {
-    out = j.get<T>();
-    return true;
-  } catch (const json::exception&) {
-    return false;
-  }
+bool readAs(JsonValue j, std::string& out) {
+  if (!j.isString()) return false;
+  out = j.text();
+  return true;
 }
-bool readAs(const json& j, float& out) { return readFloat(j, out); }
+bool readAs(JsonValue j, bool& out) {
+  if (!j.isBool()) return false;
+  out = j.isTrue();
+  return true;
+}
+bool readAs(JsonValue j, float& out) { return readFloat(j, out); }
+bool readAs(JsonValue j, std::vector<std::string>& out) {
+  if (!j.isArray()) return false;
+  for (const auto& e : j)
+    if (!e.value().isString()) return false;
+  out.clear();
+  out.reserve(j.size());
+  for (const auto& e : j) out.emplace_back(e.value().text());
+  return true;
+}
+
+// The data's files, each folder listed once in a load: a scene names
+// hundreds of pictures, many of them again and again.
+class KnownFiles {
+public:
+  explicit KnownFiles(const AssetSource& assets) : assets_(assets) {}
+  bool has(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    auto it = folders_.find(folder);
+    if (it == folders_.end()) it = folders_.emplace(folder, assets_.files(folder)).first;
+    return std::binary_search(it->second.begin(), it->second.end(), name,
+                              [](std::string_view a, std::string_view b) { return a < b; });
+  }
+
+private:
+  const AssetSource& assets_;
+  std::unordered_map<std::string, std::vector<std::string>> folders_;
+};
+
+template <class Exists> std::string pictureProblemBy(const std::string& picture, Exists&& exists) {
+  if (picture.empty()) return {};
+  if (!isAssetName(picture, AssetKind::Picture))
+    return "picture " + quotedName(picture) + " must be a plain name under data/art";
+  if (!exists(picturePath(picture)))
+    return "missing picture \"" + picture + "\" (data/art/" + picture + ".svg)";
+  return {};
+}
 
 struct PendingToggle {
   ObjId id;
@@ -97,37 +138,37 @@ struct PendingClipUse {
 class SceneBuilder {
 public:
   SceneBuilder(const AssetSource& assets, const Registry& registry, LoadResult& out)
-      : assets_(assets), registry_(registry), out_(out) {}
+      : assets_(assets), files_(assets), registry_(registry), out_(out) {}
 
   void readFile(const std::string& path, const std::string& display) {
     Reporter r{display, out_.errors};
-    const AssetFile file = assets_.read(path, kSceneFileLimits.maxBytes);
+    AssetFile file = assets_.read(path, kSceneFileLimits.maxBytes);
     if (!file.ok()) {
       r.add("", "cannot be read: " + (file.problem.empty() ? std::string("it is gone") : file.problem));
       return;
     }
-    json doc;
     std::string problem;
-    if (!parseJsonText(file.bytes, kSceneFileLimits, doc, problem)) {
+    if (!doc_.parse(std::move(file.bytes), kSceneFileLimits, problem)) {
       r.add("", problem);
       return;
     }
+    const JsonValue doc = doc_.root();
     if (!checkFields(doc, {"generated", "hand", "objects", "clips", "parent", "note"}, r, "")) return;
     checkOwner(doc, r);
     ObjId parent = 0;
-    if (doc.contains("parent")) {
+    if (const JsonValue p = doc.get("parent")) {
       std::string name;
-      if (!readAs(doc["parent"], name) || (parent = out_.world.scene.find(name)) == kNoObj) {
-        r.add("", "parent \"" + doc["parent"].dump() + "\" is not a unique object of an earlier file");
+      if (!readAs(p, name) || (parent = out_.world.scene.find(name)) == kNoObj) {
+        r.add("", "parent \"" + p.dump() + "\" is not a unique object of an earlier file");
         return;
       }
     }
-    if (doc.contains("clips")) readClips(doc["clips"], r);
-    if (doc.contains("objects")) {
-      if (!doc["objects"].is_array())
+    if (const JsonValue clips = doc.get("clips")) readClips(clips, r);
+    if (const JsonValue objects = doc.get("objects")) {
+      if (!objects.isArray())
         r.add("", "\"objects\" must be a list");
       else
-        for (const json& o : doc["objects"]) readObject(o, parent, r);
+        for (JsonValue o : objects) readObject(o, parent, r);
     }
   }
 
@@ -173,6 +214,8 @@ public:
 
 private:
   const AssetSource& assets_;
+  KnownFiles files_;
+  JsonDoc doc_;                                    // the file being read; its memory serves the next
   std::optional<std::vector<std::string>> scenes_; // listed at the first scene link
 
   bool hasScene(const std::string& name) {
@@ -190,55 +233,56 @@ private:
   std::vector<ButtonUse> buttonOps_;
   std::vector<std::string> controllerFiles_;
 
-  void readClips(const json& clips, Reporter& r) {
-    if (!clips.is_object()) {
+  void readClips(JsonValue clips, Reporter& r) {
+    if (!clips.isObject()) {
       r.add("", "\"clips\" must be an object of clips by name");
       return;
     }
     for (auto it = clips.begin(); it != clips.end(); ++it) {
-      const std::string where = "clip " + it.key();
-      if (out_.world.scene.clipLibrary.count(it.key())) {
+      const std::string key(it.key());
+      const std::string where = "clip " + key;
+      if (out_.world.scene.clipLibrary.count(key)) {
         r.add(where, "defined twice");
         continue;
       }
-      const json& cj = it.value();
+      JsonValue cj = it.value();
       if (!checkFields(cj, {"length", "loop", "tracks"}, r, where)) continue;
       Clip clip;
-      clip.name = it.key();
-      if (!cj.contains("length") || !readAs(cj["length"], clip.length) || clip.length < 0)
+      clip.name = key;
+      if (!cj.has("length") || !readAs(cj.get("length"), clip.length) || clip.length < 0)
         r.add(where, "needs a \"length\" in seconds");
-      if (cj.contains("loop") && !readAs(cj["loop"], clip.loop))
+      if (cj.has("loop") && !readAs(cj.get("loop"), clip.loop))
         r.add(where, "\"loop\" must be true or false");
-      if (cj.contains("tracks") && cj["tracks"].is_array())
-        for (const json& tj : cj["tracks"]) readTrack(tj, clip, r, where);
+      if (cj.has("tracks") && cj.get("tracks").isArray())
+        for (JsonValue tj : cj.get("tracks")) readTrack(tj, clip, r, where);
       else
         r.add(where, "needs a list of \"tracks\"");
       out_.world.scene.clipLibrary.emplace(clip.name, std::move(clip));
     }
   }
 
-  void readTrack(const json& tj, Clip& clip, Reporter& r, const std::string& where) {
+  void readTrack(JsonValue tj, Clip& clip, Reporter& r, const std::string& where) {
     if (!checkFields(tj, {"path", "prop", "keys"}, r, where)) return;
     Track tr;
-    if (tj.contains("path") && !readAs(tj["path"], tr.path)) r.add(where, "track \"path\" must be a text");
+    if (tj.has("path") && !readAs(tj.get("path"), tr.path)) r.add(where, "track \"path\" must be a text");
     static const std::map<std::string, TrackProp> props = {
         {"shown", TrackProp::Shown},    {"pos", TrackProp::Pos},     {"scale", TrackProp::Scale},
         {"angle", TrackProp::Angle},    {"color", TrackProp::Color}, {"alpha", TrackProp::Alpha},
         {"picture", TrackProp::Picture}};
     std::string prop;
-    if (!tj.contains("prop") || !readAs(tj["prop"], prop) || !props.count(prop)) {
+    if (!tj.has("prop") || !readAs(tj.get("prop"), prop) || !props.count(prop)) {
       r.add(where, "track needs a \"prop\": shown, pos, scale, angle, color, alpha or picture");
       return;
     }
     tr.prop = props.at(prop);
     const std::string twhere = where + " track " + (tr.path.empty() ? "." : tr.path) + " " + prop;
-    if (!tj.contains("keys") || !tj["keys"].is_array() || tj["keys"].empty()) {
+    if (!tj.has("keys") || !tj.get("keys").isArray() || tj.get("keys").empty()) {
       r.add(twhere, "needs \"keys\": a list of [time, value]");
       return;
     }
-    for (const json& kj : tj["keys"]) {
+    for (JsonValue kj : tj.get("keys")) {
       Key k;
-      if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number()) {
+      if (!kj.isArray() || kj.size() != 2 || !kj[0].isNumber()) {
         r.add(twhere, "a key must be [time, value]");
         continue;
       }
@@ -246,12 +290,12 @@ private:
         r.add(twhere, "a key's time must be a number of seconds");
         continue;
       }
-      const json& v = kj[1];
+      JsonValue v = kj[1];
       bool ok = true;
       switch (tr.prop) {
       case TrackProp::Shown:
-        ok = v.is_boolean();
-        if (ok) k.v[0] = v.get<bool>() ? 1.0f : 0.0f;
+        ok = v.isBool();
+        if (ok) k.v[0] = v.isTrue() ? 1.0f : 0.0f;
         break;
       case TrackProp::Pos:
       case TrackProp::Scale:
@@ -280,17 +324,21 @@ private:
     clip.tracks.push_back(std::move(tr));
   }
 
+  std::string pictureProblemOf(const std::string& picture) {
+    return pictureProblemBy(picture, [&](const std::string& path) { return files_.has(path); });
+  }
+
   bool checkPicture(const std::string& picture, Reporter& r, const std::string& where) {
-    const std::string problem = pictureProblem(assets_, picture);
+    const std::string problem = pictureProblemOf(picture);
     if (!problem.empty()) r.add(where, problem);
     return problem.empty();
   }
 
-  void readObject(const json& j, ObjId parent, Reporter& r) {
+  void readObject(JsonValue j, ObjId parent, Reporter& r) {
     Scene& scene = out_.world.scene;
     const std::string parentPath = scene.path(parent);
     std::string name;
-    if (!j.is_object() || !j.contains("name") || !readAs(j["name"], name) || name.empty() ||
+    if (!j.isObject() || !readAs(j.get("name"), name) || name.empty() ||
         name.find('/') != std::string::npos) {
       r.add(parentPath, "an object needs a \"name\" (a text without \"/\")");
       return;
@@ -301,51 +349,54 @@ private:
                     "sprite", "clips", "sounds", "behaviours", "children", "note",        "follows"},
                 r, where);
     Object o;
-    o.name = name;
+    o.name = std::move(name);
     o.file = r.file;
     auto boolField = [&](const char* f, bool& v) {
-      if (j.contains(f) && !readAs(j[f], v)) r.add(where, std::string("\"") + f + "\" must be true or false");
+      if (const JsonValue fj = j.get(f); fj && !readAs(fj, v))
+        r.add(where, std::string("\"") + f + "\" must be true or false");
     };
     boolField("shown", o.active);
     boolField("blocks", o.blocks);
     boolField("save", o.saved);
-    if (j.contains("pos") && !readNumbers(j["pos"], &o.pos.x, 2, 3))
+    if (const JsonValue pj = j.get("pos"); pj && !readNumbers(pj, &o.pos.x, 2, 3))
       r.add(where, "\"pos\" must be [x, y] or [x, y, z]");
-    if (j.contains("scale")) {
+    if (const JsonValue sj = j.get("scale")) {
       float uniform = 1;
-      if (j["scale"].is_number() && readFloat(j["scale"], uniform))
+      if (sj.isNumber() && readFloat(sj, uniform))
         o.scale = {uniform, uniform, 1};
-      else if (!readNumbers(j["scale"], &o.scale.x, 2, 3))
+      else if (!readNumbers(sj, &o.scale.x, 2, 3))
         r.add(where, "\"scale\" must be a number or [x, y(, z)]");
     }
-    if (j.contains("angle") && !readNumbers(j["angle"], &o.angle, 1, 1))
+    if (const JsonValue aj = j.get("angle"); aj && !readNumbers(aj, &o.angle, 1, 1))
       r.add(where, "\"angle\" must be a number");
-    if (j.contains("size") && !readNumbers(j["size"], &o.size.x, 2, 2))
+    if (const JsonValue sj = j.get("size"); sj && !readNumbers(sj, &o.size.x, 2, 2))
       r.add(where, "\"size\" must be [w, h]");
 
-    if (j.contains("image")) {
-      const json& ij = j["image"];
+    if (const JsonValue ij = j.get("image")) {
       if (checkFields(ij, {"picture", "color"}, r, where + " image")) {
         Image img;
-        if (ij.contains("picture") && readAs(ij["picture"], img.picture))
-          checkPicture(img.picture, r, where);
-        else if (ij.contains("picture"))
-          r.add(where, "image \"picture\" must be a text");
-        if (ij.contains("color") && !parseColor(ij["color"], img.color)) r.add(where, "bad image colour");
-        o.image = img;
+        if (const JsonValue pj = ij.get("picture")) {
+          if (readAs(pj, img.picture))
+            checkPicture(img.picture, r, where);
+          else
+            r.add(where, "image \"picture\" must be a text");
+        }
+        if (const JsonValue cj = ij.get("color"); cj && !parseColor(cj, img.color))
+          r.add(where, "bad image colour");
+        o.image = std::move(img);
       }
     }
-    if (j.contains("text")) {
-      const json& tj = j["text"];
+    if (const JsonValue tj = j.get("text")) {
       if (checkFields(tj, {"text", "color", "size", "align"}, r, where + " text")) {
         Text t;
-        if (tj.contains("text") && !readAs(tj["text"], t.text)) r.add(where, "\"text\" must be a text");
-        if (tj.contains("color") && !parseColor(tj["color"], t.color)) r.add(where, "bad text colour");
-        if (tj.contains("size") && !readAs(tj["size"], t.size))
+        if (const JsonValue v = tj.get("text"); v && !readAs(v, t.text))
+          r.add(where, "\"text\" must be a text");
+        if (const JsonValue v = tj.get("color"); v && !parseColor(v, t.color))
+          r.add(where, "bad text colour");
+        if (const JsonValue v = tj.get("size"); v && !readAs(v, t.size))
           r.add(where, "text \"size\" must be a number");
-        if (tj.contains("align")) {
-          std::string a;
-          readAs(tj["align"], a);
+        if (const JsonValue v = tj.get("align")) {
+          const std::string_view a = v.text();
           if (a == "left")
             t.align = Align::Left;
           else if (a == "center")
@@ -355,117 +406,111 @@ private:
           else
             r.add(where, "text \"align\" must be left, center or right");
         }
-        o.text = t;
+        o.text = std::move(t);
       }
     }
-    if (j.contains("button")) {
-      const json& bj = j["button"];
+    if (const JsonValue bj = j.get("button")) {
       if (checkFields(bj, {"op", "arg", "double", "interactable"}, r, where + " button")) {
         Button b;
-        if (bj.contains("arg") && !readAs(bj["arg"], b.arg)) r.add(where, "button \"arg\" must be a text");
-        if (!bj.contains("op") || !readAs(bj["op"], b.op) || b.op.empty())
+        if (const JsonValue v = bj.get("arg"); v && !readAs(v, b.arg))
+          r.add(where, "button \"arg\" must be a text");
+        if (!readAs(bj.get("op"), b.op) || b.op.empty())
           r.add(where, "a button needs the \"op\" it is bound to");
         else
           buttonOps_.push_back({b.op, b.arg, r.file, where});
-        if (bj.contains("interactable") && !readAs(bj["interactable"], b.interactable))
+        if (const JsonValue v = bj.get("interactable"); v && !readAs(v, b.interactable))
           r.add(where, "button \"interactable\" must be true or false");
-        if (bj.contains("double")) {
-          const json& dj = bj["double"];
+        if (const JsonValue dj = bj.get("double")) {
           if (checkFields(dj, {"op", "time"}, r, where + " double")) {
-            if (!dj.contains("op") || !readAs(dj["op"], b.doubleOp) || b.doubleOp.empty())
+            if (!readAs(dj.get("op"), b.doubleOp) || b.doubleOp.empty())
               r.add(where, "a double tap needs its \"op\"");
             else
               buttonOps_.push_back({b.doubleOp, b.arg, r.file, where});
-            if (dj.contains("time") && !readAs(dj["time"], b.doubleInterval))
+            if (const JsonValue v = dj.get("time"); v && !readAs(v, b.doubleInterval))
               r.add(where, "double tap \"time\" must be a number");
           }
         }
         b.lastTap = 0;
-        o.button = b;
+        o.button = std::move(b);
       }
     }
-    if (j.contains("toggle")) {
-      const json& tj = j["toggle"];
+    if (const JsonValue tj = j.get("toggle")) {
       if (checkFields(tj, {"on", "group", "graphic"}, r, where + " toggle")) {
         Toggle t;
-        if (tj.contains("on") && !readAs(tj["on"], t.isOn))
+        if (const JsonValue v = tj.get("on"); v && !readAs(v, t.isOn))
           r.add(where, "toggle \"on\" must be true or false");
         std::string group, graphic;
-        if (tj.contains("group") && !readAs(tj["group"], group))
+        if (const JsonValue v = tj.get("group"); v && !readAs(v, group))
           r.add(where, "toggle \"group\" must be a name");
-        if (tj.contains("graphic") && !readAs(tj["graphic"], graphic))
+        if (const JsonValue v = tj.get("graphic"); v && !readAs(v, graphic))
           r.add(where, "toggle \"graphic\" must be a child's name");
         toggles_.push_back({kNoObj, group, graphic, r.file, where});
         o.toggle = t;
       }
     }
-    if (j.contains("toggleGroup")) {
-      const json& gj = j["toggleGroup"];
+    if (const JsonValue gj = j.get("toggleGroup")) {
       if (checkFields(gj, {"allowSwitchOff"}, r, where + " toggleGroup")) {
         ToggleGroup g;
-        if (gj.contains("allowSwitchOff") && !readAs(gj["allowSwitchOff"], g.allowSwitchOff))
+        if (const JsonValue v = gj.get("allowSwitchOff"); v && !readAs(v, g.allowSwitchOff))
           r.add(where, "\"allowSwitchOff\" must be true or false");
         o.toggleGroup = g;
       }
     }
-    if (j.contains("slider")) {
-      const json& sj = j["slider"];
+    if (const JsonValue sj = j.get("slider")) {
       if (checkFields(sj, {"min", "max", "value", "track", "fill"}, r, where + " slider")) {
         Slider s;
-        if (sj.contains("min")) readAs(sj["min"], s.min);
-        if (sj.contains("max")) readAs(sj["max"], s.max);
-        if (sj.contains("value")) readAs(sj["value"], s.value);
-        if (sj.contains("track") && !parseColor(sj["track"], s.track))
+        readAs(sj.get("min"), s.min);
+        readAs(sj.get("max"), s.max);
+        readAs(sj.get("value"), s.value);
+        if (const JsonValue v = sj.get("track"); v && !parseColor(v, s.track))
           r.add(where, "bad slider track colour");
-        if (sj.contains("fill") && !parseColor(sj["fill"], s.fill)) r.add(where, "bad slider fill colour");
+        if (const JsonValue v = sj.get("fill"); v && !parseColor(v, s.fill))
+          r.add(where, "bad slider fill colour");
         if (s.max <= s.min) r.add(where, "slider \"max\" must be above \"min\"");
         o.slider = s;
       }
     }
-    if (j.contains("sprite")) {
-      const json& sj = j["sprite"];
+    if (const JsonValue sj = j.get("sprite")) {
       Color c;
-      if (checkFields(sj, {"color"}, r, where + " sprite") && sj.contains("color") &&
-          parseColor(sj["color"], c))
+      if (checkFields(sj, {"color"}, r, where + " sprite") && parseColor(sj.get("color"), c))
         o.spriteColor = c;
       else
         r.add(where, "a sprite needs a \"color\"");
     }
-    if (j.contains("clips")) {
-      if (!readAs(j["clips"], o.clips)) r.add(where, "\"clips\" must be a list of clip names");
+    if (const JsonValue cj = j.get("clips")) {
+      if (!readAs(cj, o.clips)) r.add(where, "\"clips\" must be a list of clip names");
     }
-    if (j.contains("sounds")) {
-      if (!j["sounds"].is_array())
+    if (const JsonValue sounds = j.get("sounds")) {
+      if (!sounds.isArray())
         r.add(where, "\"sounds\" must be a list");
       else
-        for (const json& sj : j["sounds"]) {
+        for (JsonValue sj : sounds) {
           SoundSource src;
-          if (sj.is_string())
-            src.clip = sj.get<std::string>();
+          if (sj.isString())
+            src.clip = sj.text();
           else if (checkFields(sj, {"clip", "mute", "loop"}, r, where + " sound")) {
-            if (sj.contains("loop") && !readAs(sj["loop"], src.loop))
+            if (const JsonValue v = sj.get("loop"); v && !readAs(v, src.loop))
               r.add(where, "sound \"loop\" must be true or false");
-            if (!sj.contains("clip") || !readAs(sj["clip"], src.clip))
-              r.add(where, "a sound needs a \"clip\"");
-            if (sj.contains("mute") && !readAs(sj["mute"], src.mute))
+            if (!readAs(sj.get("clip"), src.clip)) r.add(where, "a sound needs a \"clip\"");
+            if (const JsonValue v = sj.get("mute"); v && !readAs(v, src.mute))
               r.add(where, "sound \"mute\" must be true or false");
           }
           if (!src.clip.empty()) {
             if (!isAssetName(src.clip, AssetKind::Sound))
               r.add(where, "sound \"" + src.clip + "\" must be a plain name of a file in data/sounds");
-            else if (!assets_.isFile(soundPath(src.clip)))
+            else if (!files_.has(soundPath(src.clip)))
               r.add(where, "missing sound \"" + src.clip + "\" (data/sounds/" + src.clip + ".mp3)");
           }
-          o.sounds.push_back(src);
+          o.sounds.push_back(std::move(src));
         }
     }
-    if (j.contains("behaviours")) {
-      if (!j["behaviours"].is_array())
+    if (const JsonValue behaviours = j.get("behaviours")) {
+      if (!behaviours.isArray())
         r.add(where, "\"behaviours\" must be a list");
       else
-        for (const json& bj : j["behaviours"]) {
+        for (JsonValue bj : behaviours) {
           BehaviourSpec spec;
-          if (!bj.is_object() || !bj.contains("name") || !readAs(bj["name"], spec.name)) {
+          if (!bj.isObject() || !readAs(bj.get("name"), spec.name)) {
             r.add(where, "a behaviour needs its \"name\"");
             continue;
           }
@@ -477,9 +522,9 @@ private:
     const ObjId id = scene.add(std::move(o), parent);
     for (PendingToggle& t : toggles_)
       if (t.id == kNoObj) t.id = id;
-    if (j.contains("follows")) {
+    if (const JsonValue fj = j.get("follows")) {
       std::string leader;
-      if (!readAs(j["follows"], leader) || leader.empty())
+      if (!readAs(fj, leader) || leader.empty())
         r.add(where, "\"follows\" must name the object whose shown state this one takes");
       else
         follows_.push_back({id, leader, r.file, where});
@@ -487,11 +532,11 @@ private:
     for (const std::string& clip : scene.at(id).clips) clipUses_.push_back({id, clip, r.file, where});
     for (const BehaviourSpec& spec : scene.at(id).behaviours) createController(id, spec, r, where);
 
-    if (j.contains("children")) {
-      if (!j["children"].is_array())
+    if (const JsonValue children = j.get("children")) {
+      if (!children.isArray())
         r.add(where, "\"children\" must be a list");
       else
-        for (const json& c : j["children"]) readObject(c, id, r);
+        for (JsonValue c : children) readObject(c, id, r);
     }
   }
 
@@ -596,7 +641,7 @@ private:
       names.erase(std::unique(names.begin(), names.end()), names.end());
       std::vector<std::string> problems;
       for (const std::string& picture : c.picturesUsed())
-        if (std::string problem = pictureProblem(assets_, picture); !problem.empty())
+        if (std::string problem = pictureProblemOf(picture); !problem.empty())
           problems.push_back(std::move(problem));
       c.validate(scene, problems);
       for (const std::string& p : problems) r.add(scene.path(c.self), std::string(c.className()) + ": " + p);
@@ -629,45 +674,31 @@ private:
 
 } // namespace
 
-Fields fieldsOf(const nlohmann::json& entry) {
+Fields fieldsOf(JsonValue entry) {
   Fields fields;
-  for (auto it = entry.begin(); it != entry.end(); ++it) {
-    if (it.key() == "name") continue;
-    const json& v = *it;
+  for (const auto& m : entry) {
+    if (m.key() == "name") continue;
+    const JsonValue v = m.value();
     Fields::Value value;
-    if (v.is_boolean())
-      value = v.get<bool>();
-    else if (v.is_number())
-      value = v.get<double>();
-    else if (v.is_string())
-      value = v.get<std::string>();
-    else if (v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); }))
-      value = v.get<std::vector<std::string>>();
-    fields.set(it.key(), std::move(value));
+    if (v.isBool()) {
+      value = v.isTrue();
+    } else if (v.isNumber()) {
+      value = v.number();
+    } else if (v.isString()) {
+      value = std::string(v.text());
+    } else if (std::vector<std::string> texts; readAs(v, texts)) {
+      value = std::move(texts);
+    }
+    fields.set(std::string(m.key()), std::move(value));
   }
   return fields;
 }
 
-bool parseColor(const nlohmann::json& j, Color& out) {
-  if (j.is_string()) {
-    const std::string s = j.get<std::string>();
+bool parseColor(JsonValue j, Color& out) {
+  if (j.isString()) {
+    const std::string_view s = j.text();
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    auto hex = [&](size_t at) -> int {
-      int v = 0;
-      for (size_t i = at; i < at + 2; ++i) {
-        const char c = s[i];
-        v *= 16;
-        if (c >= '0' && c <= '9')
-          v += c - '0';
-        else if (c >= 'a' && c <= 'f')
-          v += c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-          v += c - 'A' + 10;
-        else
-          return -1;
-      }
-      return v;
-    };
+    auto hex = [&](size_t at) { return hexValue(s.substr(at, 2)); };
     const int r = hex(1), g = hex(3), b = hex(5), a = s.size() == 9 ? hex(7) : 255;
     if (r < 0 || g < 0 || b < 0 || a < 0) return false;
     out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
@@ -718,12 +749,7 @@ std::string soundPath(const std::string& name) {
 }
 
 std::string pictureProblem(const AssetSource& assets, const std::string& picture) {
-  if (picture.empty()) return {};
-  if (!isAssetName(picture, AssetKind::Picture))
-    return "picture " + quotedName(picture) + " must be a plain name under data/art";
-  if (!assets.isFile(picturePath(picture)))
-    return "missing picture \"" + picture + "\" (data/art/" + picture + ".svg)";
-  return {};
+  return pictureProblemBy(picture, [&](const std::string& path) { return assets.isFile(path); });
 }
 
 std::vector<std::string> sceneNames(const AssetSource& assets) {

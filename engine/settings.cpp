@@ -1,14 +1,17 @@
 #include "engine/settings.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <string_view>
 
-#include "engine/internal/json.h"
+#include "engine/internal/json_reader.h"
 
 namespace engine {
 
 struct Settings::Data {
-  nlohmann::json root = nlohmann::json::object();
+  JsonDoc doc; // empty: no settings
+  JsonValue root() const { return doc.root(); }
 };
 
 namespace {
@@ -25,32 +28,31 @@ bool indexOf(const std::string& part, std::size_t& out) {
   return true;
 }
 
-const nlohmann::json* lookUp(const nlohmann::json& root, const std::string& path) {
-  const nlohmann::json* cur = &root;
+JsonValue lookUp(JsonValue root, const std::string& path) {
+  JsonValue cur = root;
   std::size_t start = 0;
-  while (start <= path.size()) {
+  while (cur && start <= path.size()) {
     const std::size_t dot = path.find('.', start);
-    const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (cur->is_object()) {
-      const auto it = cur->find(part);
-      if (it == cur->end()) return nullptr;
-      cur = &*it;
-    } else if (std::size_t i = 0; cur->is_array() && indexOf(part, i) && i < cur->size()) {
-      cur = &(*cur)[i];
+    const std::string_view part =
+        std::string_view(path).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (cur.isObject()) {
+      cur = cur.get(part);
+    } else if (std::size_t i = 0; cur.isArray() && indexOf(std::string(part), i) && i < cur.size()) {
+      cur = cur[i];
     } else {
-      return nullptr;
+      return {};
     }
     if (dot == std::string::npos) return cur;
     start = dot + 1;
   }
-  return nullptr;
+  return {};
 }
 
 // Two numbers a float holds.
-bool isPair(const nlohmann::json& j) {
-  if (!j.is_array() || j.size() != 2) return false;
-  for (const nlohmann::json& v : j)
-    if (!v.is_number() || !(std::fabs(v.get<double>()) <= FLT_MAX)) return false;
+bool isPair(JsonValue j) {
+  if (!j.isArray() || j.size() != 2) return false;
+  for (const JsonValue v : j)
+    if (!v.isNumber() || !(std::fabs(v.number()) <= FLT_MAX)) return false;
   return true;
 }
 
@@ -60,8 +62,8 @@ Settings::Settings() : data_(std::make_shared<Data>()) {}
 
 bool Settings::parse(std::string_view text, Settings& out, std::string& problem) {
   auto data = std::make_shared<Data>();
-  if (!parseJsonText(text, kSettingsLimits, data->root, problem)) return false;
-  if (!data->root.is_object()) {
+  if (!data->doc.parse(std::string(text), kSettingsLimits, problem)) return false;
+  if (!data->root().isObject()) {
     problem = "expected a JSON object";
     return false;
   }
@@ -85,63 +87,66 @@ bool Settings::load(const AssetSource& assets, Settings& out, std::string& error
   return true;
 }
 
-bool Settings::has(const std::string& path) const { return lookUp(data_->root, path) != nullptr; }
+bool Settings::has(const std::string& path) const { return static_cast<bool>(lookUp(data_->root(), path)); }
 
 std::string Settings::text(const std::string& path) const {
-  const nlohmann::json* j = lookUp(data_->root, path);
-  return j && j->is_string() ? j->get<std::string>() : std::string();
+  const JsonValue j = lookUp(data_->root(), path);
+  return std::string(j.text());
 }
 
 double Settings::number(const std::string& path, double fallback) const {
-  const nlohmann::json* j = lookUp(data_->root, path);
-  return j && j->is_number() ? j->get<double>() : fallback;
+  const JsonValue j = lookUp(data_->root(), path);
+  return j.isNumber() ? j.number() : fallback;
 }
 
 std::optional<Color> Settings::color(const std::string& path) const {
-  const nlohmann::json* j = lookUp(data_->root, path);
+  const JsonValue j = lookUp(data_->root(), path);
   Color c;
-  if (!j || !parseColor(*j, c)) return std::nullopt;
+  if (!parseColor(j, c)) return std::nullopt;
   return c;
 }
 
 std::optional<Vec2> Settings::pair(const std::string& path) const {
-  const nlohmann::json* j = lookUp(data_->root, path);
-  if (!j || !isPair(*j)) return std::nullopt;
-  return Vec2{(*j)[0].get<float>(), (*j)[1].get<float>()};
+  const JsonValue j = lookUp(data_->root(), path);
+  if (!isPair(j)) return std::nullopt;
+  return Vec2{static_cast<float>(j[0].number()), static_cast<float>(j[1].number())};
 }
 
 std::vector<std::string> Settings::members(const std::string& path) const {
   std::vector<std::string> names;
-  const nlohmann::json* j = lookUp(data_->root, path);
-  if (j && j->is_object())
-    for (auto it = j->begin(); it != j->end(); ++it) names.push_back(it.key());
+  const JsonValue j = lookUp(data_->root(), path);
+  for (const auto& m : j) names.emplace_back(m.key());
+  if (!j.isObject()) names.clear();
+  // In name order, each name once (the last of twins is the one read).
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 
 std::size_t Settings::count(const std::string& path) const {
-  const nlohmann::json* j = lookUp(data_->root, path);
-  return j && j->is_array() ? j->size() : 0;
+  const JsonValue j = lookUp(data_->root(), path);
+  return j.isArray() ? j.size() : 0;
 }
 
 bool Settings::is(const std::string& path, Kind kind) const {
-  const nlohmann::json* j = lookUp(data_->root, path);
+  const JsonValue j = lookUp(data_->root(), path);
   if (!j) return false;
   Color c;
   switch (kind) {
   case Kind::Text:
-    return j->is_string();
+    return j.isString();
   case Kind::Number:
-    return j->is_number();
+    return j.isNumber();
   case Kind::Localized:
-    return j->is_string() || j->is_object();
+    return j.isString() || j.isObject();
   case Kind::Object:
-    return j->is_object();
+    return j.isObject();
   case Kind::List:
-    return j->is_array();
+    return j.isArray();
   case Kind::Color:
-    return parseColor(*j, c);
+    return parseColor(j, c);
   case Kind::Pair:
-    return isPair(*j);
+    return isPair(j);
   }
   return false;
 }
@@ -176,13 +181,10 @@ void Settings::expect(const std::string& path, Kind kind, std::vector<std::strin
 }
 
 std::string Settings::localized(const std::string& path, Language language) const {
-  const nlohmann::json* j = lookUp(data_->root, path);
-  if (!j) return {};
-  if (j->is_string()) return j->get<std::string>();
-  if (!j->is_object()) return {};
+  const JsonValue j = lookUp(data_->root(), path);
+  if (j.isString()) return std::string(j.text());
   const char* key = language == Language::Japanese ? "ja" : "en";
-  const auto it = j->find(key);
-  return it != j->end() && it->is_string() ? it->get<std::string>() : std::string();
+  return std::string(j.get(key).text());
 }
 
 bool isSafeLink(const std::string& url) {

@@ -1,16 +1,15 @@
 #pragma once
-// The engine's JSON reading, kept behind its public headers: scene files,
-// the settings, the save and the font table are parsed here, and what the
-// rest of the program sees are the engine's own types (Fields, Settings,
-// SaveData, ...). Only engine/ sources include this header.
+// The engine's JSON reading with nlohmann::json, kept behind its public
+// headers: the save and the font table are parsed here (the scene files and
+// the settings by the engine's own reader, json_reader.h), and what the rest
+// of the program sees are the engine's own types (SaveData, FontMetrics,
+// ...). Only engine/ sources include this header.
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/fields.h"
 #include "engine/json_text.h"
-#include "engine/math.h"
 
 namespace engine {
 
@@ -18,12 +17,5 @@ namespace engine {
 // levels", "not valid JSON at byte 12", ...). Never throws.
 bool parseJsonText(std::string_view text, const JsonLimits& limits, nlohmann::json& out,
                    std::string& problem);
-
-// Parses one colour: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
-bool parseColor(const nlohmann::json& j, Color& out);
-
-// A behaviour's entry in the scene data as the fields its factory reads
-// (every member but "name").
-Fields fieldsOf(const nlohmann::json& entry);
 
 } // namespace engine

@@ -42,4 +42,17 @@ std::vector<std::string> FolderAssets::list(const std::string& folder) const {
   return names;
 }
 
+std::vector<std::string> FolderAssets::files(const std::string& folder) const {
+  // The folder's listing tells most entries' kinds; only a link (or an entry
+  // of no told kind) is looked at on its own, as isFile would.
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(root_ / folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kindError;
+    if (it->is_regular_file(kindError)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 } // namespace platform

@@ -15,6 +15,7 @@ public:
   engine::AssetFile read(const std::string& path, std::size_t maxBytes) const override;
   bool isFile(const std::string& path) const override;
   std::vector<std::string> list(const std::string& folder) const override;
+  std::vector<std::string> files(const std::string& folder) const override;
 
   const std::filesystem::path& root() const { return root_; }
 

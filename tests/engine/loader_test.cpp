@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/internal/json.h"
+#include "engine/internal/json_reader.h"
 #include "engine/loader.h"
 #include "test_scene.h"
 
@@ -279,15 +279,22 @@ TEST(Loader, FilesLoadInNameOrderAndMayNestUnderAnEarlierObject) {
 }
 
 TEST(Loader, Colours) {
+  JsonDoc doc;
+  std::string problem;
+  const auto colour = [&](const char* json, Color& c) {
+    EXPECT_TRUE(doc.parse(json, {}, problem)) << json << ": " << problem;
+    return parseColor(doc.root(), c);
+  };
   Color c;
-  EXPECT_TRUE(parseColor("#F3E7D3", c));
+  EXPECT_TRUE(colour(R"("#F3E7D3")", c));
   EXPECT_NEAR(c.r, 0xF3 / 255.0, 1e-6);
   EXPECT_FLOAT_EQ(c.a, 1);
-  EXPECT_TRUE(parseColor("#00000080", c));
+  EXPECT_TRUE(colour(R"("#00000080")", c));
   EXPECT_NEAR(c.a, 128 / 255.0, 1e-6);
-  EXPECT_TRUE(parseColor(nlohmann::json::array({0.5, 0.5, 0.5}), c));
-  EXPECT_FALSE(parseColor("#12345", c));
-  EXPECT_FALSE(parseColor("#GG0000", c));
+  EXPECT_TRUE(colour("[0.5, 0.5, 0.5]", c));
+  EXPECT_FLOAT_EQ(c.g, 0.5f);
+  EXPECT_FALSE(colour(R"("#12345")", c));
+  EXPECT_FALSE(colour(R"("#GG0000")", c));
 }
 
 } // namespace

@@ -47,6 +47,10 @@ TEST(AssetSources, FolderAndMemoryListAndReadAlike) {
     EXPECT_EQ(source->list(""), (std::vector<std::string>{"art/", "scenes/", "settings.json", "sounds/"}));
     EXPECT_EQ(source->list("art"), (std::vector<std::string>{"cup.svg", "items/"}));
     EXPECT_TRUE(source->list("scenes/Nowhere").empty());
+    EXPECT_EQ(source->files("art"), (std::vector<std::string>{"cup.svg"}));
+    EXPECT_EQ(source->files("scenes/Title"), (std::vector<std::string>{"00_a.json", "10_b.json"}))
+        << "a FIFO is no file";
+    EXPECT_TRUE(source->files("scenes/Nowhere").empty());
     for (const auto& [path, bytes] : files) {
       EXPECT_TRUE(source->isFile(path)) << path;
       const engine::AssetFile read = source->read(path, 1000);
@@ -67,6 +71,29 @@ TEST(AssetSources, FolderAndMemoryListAndReadAlike) {
       EXPECT_FALSE(source->isFile("scenes/Title/20_pipe.json"));
     }
   }
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
+// A folder's files are what isFile finds, links followed, whichever way the
+// listing learns an entry's kind.
+TEST(AssetSources, AFoldersFilesAreWhatIsFileFinds) {
+  std::string pattern = (fs::temp_directory_path() / "cafe-escape-assets-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  fs::create_directories(root / "art" / "items");
+  std::ofstream(root / "art" / "cup.svg") << "<svg/>";
+  fs::create_symlink("cup.svg", root / "art" / "mug.svg");
+  fs::create_symlink("nowhere.svg", root / "art" / "gone.svg");
+  fs::create_symlink("items", root / "art" / "things.svg");
+  fs::create_symlink("loop.svg", root / "art" / "loop.svg");
+  ASSERT_EQ(::mkfifo((root / "art" / "pipe.svg").c_str(), 0600), 0);
+  const platform::FolderAssets folder(root);
+  EXPECT_EQ(folder.files("art"), (std::vector<std::string>{"cup.svg", "mug.svg"}));
+  std::vector<std::string> byIsFile;
+  for (const std::string& entry : folder.list("art"))
+    if (folder.isFile("art/" + entry)) byIsFile.push_back(entry);
+  EXPECT_EQ(folder.files("art"), byIsFile);
   std::error_code ec;
   fs::remove_all(root, ec);
 }
