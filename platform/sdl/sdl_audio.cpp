@@ -3,13 +3,59 @@
 #include <algorithm>
 
 #include "engine/loader.h"
+#include "platform/sdl/shared_library.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace platform {
 
-SdlAudio::SdlAudio(const engine::AssetSource& assets, engine::Log& log) : assets_(assets), log_(log) {
+// The functions of SDL_mixer the game calls, each typed by its declaration.
+struct SdlAudio::Mixer {
+  decltype(&::Mix_Init) Init = nullptr;
+  decltype(&::Mix_Quit) Quit = nullptr;
+  decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&::Mix_ReserveChannels) ReserveChannels = nullptr;
+  decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&::Mix_Playing) Playing = nullptr;
+  SharedLibrary library;
+
+  bool load(std::string& error) {
+    return library.load({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"}, error) &&
+           library.bind(Init, "Mix_Init", error) && library.bind(Quit, "Mix_Quit", error) &&
+           library.bind(OpenAudio, "Mix_OpenAudio", error) &&
+           library.bind(CloseAudio, "Mix_CloseAudio", error) &&
+           library.bind(QuerySpec, "Mix_QuerySpec", error) &&
+           library.bind(AllocateChannels, "Mix_AllocateChannels", error) &&
+           library.bind(ReserveChannels, "Mix_ReserveChannels", error) &&
+           library.bind(LoadWAV_RW, "Mix_LoadWAV_RW", error) &&
+           library.bind(FreeChunk, "Mix_FreeChunk", error) &&
+           library.bind(PlayChannelTimed, "Mix_PlayChannelTimed", error) &&
+           library.bind(HaltChannel, "Mix_HaltChannel", error) && library.bind(Playing, "Mix_Playing", error);
+  }
+};
+
+SdlAudio::SdlAudio(const engine::AssetSource& assets, engine::Log& log) : assets_(assets), log_(log) {}
+
+void SdlAudio::start() {
+  if (started_) return;
+  started_ = true;
+  std::vector<std::string> early = std::move(early_);
+  std::map<int, std::string> loops = std::move(waitingLoops_);
+  early_.clear();
+  waitingLoops_.clear();
+  auto mixer = std::make_unique<Mixer>();
+  if (std::string error; !mixer->load(error)) {
+    log_.error("audio: SDL_mixer does not load (" + error + "); the game runs silent");
+    return;
+  }
+  mix_ = std::move(mixer);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log_.error(std::string("audio: no sound system (") + SDL_GetError() + "); the game runs silent");
     return;
@@ -20,44 +66,48 @@ SdlAudio::SdlAudio(const engine::AssetSource& assets, engine::Log& log) : assets
     return;
   }
   // The clips are MP3 (made by tools/synth).
-  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+  if ((mix_->Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
     log_.error(std::string("audio: no MP3 decoder (") + Mix_GetError() + "); the game runs silent");
   open_ = true;
   quietAtMs_ = SDL_GetTicks64();
+  for (const auto& [handle, clip] : loops)
+    if (const int channel = playLoop(clip); channel >= 0) loops_[handle] = channel;
+  for (const std::string& clip : early) play(clip);
 }
 
 bool SdlAudio::openDevice() {
   // CD rate first; the clips themselves are 22050 Hz, so that rate will do
   // where the device refuses the higher one.
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0 &&
-      Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+  if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0 &&
+      mix_->OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
     return false;
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
+  mix_->QuerySpec(&frequency, &format, &channels);
   const int bytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
   // The chunks are decoded for the device's format: another format (a
   // device opened again differently) reads them anew.
   if (bytesPerSecond != bytesPerSecond_ || format != format_) freeChunks();
   bytesPerSecond_ = bytesPerSecond;
   format_ = format;
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kLoopChannels);
+  mix_->AllocateChannels(kChannels);
+  mix_->ReserveChannels(kLoopChannels);
   deviceOpen_ = true;
   return true;
 }
 
 void SdlAudio::freeChunks() {
   for (auto& [name, c] : chunks_)
-    if (c) Mix_FreeChunk(c);
+    if (c) mix_->FreeChunk(c);
   chunks_.clear();
 }
 
 SdlAudio::~SdlAudio() {
-  if (deviceOpen_) Mix_HaltChannel(-1);
+  if (!mix_) return;
+  if (deviceOpen_) mix_->HaltChannel(-1);
   freeChunks();
-  if (deviceOpen_) Mix_CloseAudio();
-  if (open_) Mix_Quit();
+  if (deviceOpen_) mix_->CloseAudio();
+  if (open_) mix_->Quit();
   if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -75,7 +125,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
   if (read.ok()) {
     // The chunk is decoded whole, so the bytes may go once it is loaded.
     if (SDL_RWops* rw = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())))
-      c = Mix_LoadWAV_RW(rw, 1);
+      c = mix_->LoadWAV_RW(rw, 1);
     if (!c) log_.error("sound \"" + clip + "\": cannot load " + file + " (" + Mix_GetError() + ")");
   } else {
     log_.error("sound \"" + clip + "\": " +
@@ -94,10 +144,15 @@ bool SdlAudio::wake() {
 }
 
 void SdlAudio::play(const std::string& clip) {
+  if (!started_) {
+    // As many as could play at once; the rest would be dropped anyway.
+    if (early_.size() < kChannels - kLoopChannels) early_.push_back(clip);
+    return;
+  }
   if (!open_ || !wake()) return;
   Mix_Chunk* c = chunk(clip);
   if (!c) return;
-  if (Mix_PlayChannel(-1, c, 0) < 0) return; // all channels busy: this one is dropped
+  if (mix_->PlayChannelTimed(-1, c, 0, -1) < 0) return; // all channels busy: this one is dropped
   if (bytesPerSecond_ > 0) {
     const std::uint64_t ends = SDL_GetTicks64() + 1000ull * c->alen / static_cast<unsigned>(bytesPerSecond_);
     quietAtMs_ = std::max(quietAtMs_, ends);
@@ -107,13 +162,13 @@ void SdlAudio::play(const std::string& clip) {
 void SdlAudio::rest() {
   if (!deviceOpen_ || !loops_.empty()) return;
   const std::uint64_t now = SDL_GetTicks64();
-  if (Mix_Playing(-1) > 0) {
+  if (mix_->Playing(-1) > 0) {
     // Still playing past its time (a device slow to start): look again later.
     quietAtMs_ = std::max(quietAtMs_, now);
     return;
   }
   if (now < quietAtMs_ + kLingerMs) return;
-  Mix_CloseAudio();
+  mix_->CloseAudio();
   deviceOpen_ = false;
 }
 
@@ -123,27 +178,44 @@ std::optional<double> SdlAudio::secondsToQuiet() const {
   return closes > now ? static_cast<double>(closes - now) / 1000.0 : 0.0;
 }
 
-int SdlAudio::startLoop(const std::string& clip) {
-  if (!open_ || !wake()) return 0;
+int SdlAudio::playLoop(const std::string& clip) {
+  if (!open_ || !wake()) return -1;
   Mix_Chunk* c = chunk(clip);
-  if (!c) return 0;
+  if (!c) return -1;
   for (int channel = 0; channel < kLoopChannels; ++channel) {
     bool taken = false;
     for (const auto& [h, ch] : loops_) taken = taken || ch == channel;
     if (taken) continue;
-    if (Mix_PlayChannel(channel, c, -1) < 0) break;
-    const int handle = nextHandle_++;
-    loops_[handle] = channel;
-    return handle;
+    if (mix_->PlayChannelTimed(channel, c, -1, -1) < 0) break;
+    return channel;
   }
   log_.error("sound \"" + clip + "\": no free loop channel");
-  return 0;
+  return -1;
+}
+
+int SdlAudio::startLoop(const std::string& clip) {
+  if (!started_) {
+    // Begins at start(); its handle holds until then.
+    if (waitingLoops_.size() >= kLoopChannels) {
+      log_.error("sound \"" + clip + "\": no free loop channel");
+      return 0;
+    }
+    const int handle = nextHandle_++;
+    waitingLoops_[handle] = clip;
+    return handle;
+  }
+  const int channel = playLoop(clip);
+  if (channel < 0) return 0;
+  const int handle = nextHandle_++;
+  loops_[handle] = channel;
+  return handle;
 }
 
 void SdlAudio::stopLoop(int handle) {
+  if (waitingLoops_.erase(handle) > 0) return;
   auto it = loops_.find(handle);
   if (it == loops_.end()) return;
-  if (deviceOpen_) Mix_HaltChannel(it->second);
+  if (deviceOpen_) mix_->HaltChannel(it->second);
   loops_.erase(it);
 }
 

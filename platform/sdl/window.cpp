@@ -227,6 +227,10 @@ struct GameWindow::Impl {
 
   void frame() {
     wake();
+    // The sound starts in the turn after the first frame is on the screen,
+    // so that the first frame does not wait for the sound device, SDL_mixer
+    // or the music's decoding.
+    if (opts_.audio && !opts_.audio->started() && (drawn_ > 0 || minimised_)) opts_.audio->start();
     settleResize();
     const Uint64 now = SDL_GetPerformanceCounter();
     behind_ += static_cast<double>(now - last_) / freq_;
