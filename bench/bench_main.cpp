@@ -73,11 +73,12 @@ void growScene(engine::App& app, int times) {
 }
 
 struct RunningGame {
-  explicit RunningGame(int times = 1) {
+  explicit RunningGame(int times = 1,
+                       platform::PosixStorage::Writes writes = platform::PosixStorage::Writes::AtOnce) {
     static int made = 0;
     dir = std::filesystem::temp_directory_path() /
           ("cafe-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-    storage = std::make_unique<platform::PosixStorage>(dir);
+    storage = std::make_unique<platform::PosixStorage>(dir, writes);
     file = std::make_unique<engine::SaveFile>(*storage, log, game::kSaveFormat);
     engine::Services s;
     s.log = &log;
@@ -87,6 +88,7 @@ struct RunningGame {
   }
   ~RunningGame() {
     app.reset();
+    file.reset(); // its last write is done before the folder goes
     std::filesystem::remove_all(dir);
   }
   engine::NullLog log;
@@ -175,30 +177,46 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// A save write to the disk (temporary file, fsync, rename, the backup's
-// link) with the game scene's saved objects, one key more each time; the
-// median and the 99th percentile of single writes are the counters
-// "p50_us" and "p99_us".
+// A save as the window makes it: a quiet change (one of a hundred keys
+// turned, with the game scene's saved objects) and the frame that shows it
+// presented. The main thread's part (the state recorded, its JSON text
+// made and handed to the save's thread) is the time of App::presented; the
+// counters "p50_us" and "p99_us" are its median and 99th percentile. The
+// save's thread then keeps the backup and writes the file (temporary file,
+// fsync, rename, the folder's fsync): "durable_p50_us" and "durable_p99_us"
+// run from the same start until the save is on the disk. Each save waits
+// for the one before to be on the disk, as saves a tap apart do.
 void BM_SaveWrite(benchmark::State& state) {
-  RunningGame g;
+  RunningGame g(1, platform::PosixStorage::Writes::OnAThread);
   g.app->presented(); // the start's save: the data holds the scene's saved objects, as a game's save does
-  engine::SaveData data = g.app->store().data();
-  std::vector<double> micros;
+  g.app->store().finish();
+  std::vector<double> main, durable;
+  const int writesBefore = g.app->store().writes();
   int i = 0;
   for (auto _ : state) {
-    data.keys["Gotbench" + std::to_string(i++ % 100)] = true;
+    bool& key = g.app->world().keys["Gotbench" + std::to_string(i++ % 100)];
+    key = !key;
+    g.app->world().scene.touch();
+    g.app->store().observe(g.app->world());
     const auto begin = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(g.file->write(data));
-    micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+    g.app->presented();
+    const auto handed = std::chrono::steady_clock::now();
+    g.app->store().finish();
+    const auto done = std::chrono::steady_clock::now();
+    main.push_back(std::chrono::duration<double, std::micro>(handed - begin).count());
+    durable.push_back(std::chrono::duration<double, std::micro>(done - begin).count());
   }
-  std::sort(micros.begin(), micros.end());
-  const auto at = [&](double q) {
+  const auto at = [](std::vector<double>& micros, double q) {
+    std::sort(micros.begin(), micros.end());
     return micros.empty() ? 0.0 : micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))];
   };
-  state.counters["p50_us"] = at(0.50);
-  state.counters["p99_us"] = at(0.99);
-  state.counters["objects_saved"] = static_cast<double>(data.scenes["KALDERUNE"].size());
+  if (g.app->store().writes() - writesBefore != static_cast<int>(state.iterations()))
+    state.SkipWithError("a save did not reach the disk");
+  state.counters["p50_us"] = at(main, 0.50);
+  state.counters["p99_us"] = at(main, 0.99);
+  state.counters["durable_p50_us"] = at(durable, 0.50);
+  state.counters["durable_p99_us"] = at(durable, 0.99);
+  state.counters["objects_saved"] = static_cast<double>(g.app->store().data().scenes.at("KALDERUNE").size());
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
 

@@ -163,6 +163,8 @@ void App::quit() {
   for (int n = 0; !world_.quiet() && n < kMaxSettleFrames; ++n) frame();
   store_.observe(world_);
   store_.flush();
+  // The app may be gone the moment this returns: the save is on the disk first.
+  store_.finish();
 }
 
 void App::background() { quit(); }

@@ -49,7 +49,8 @@ public:
 
   // The player closes the app or sends it to the background: running clips
   // and timed sequences are played to their end at once (at most ten
-  // minutes of game time, nothing drawn) and that quiet state is written.
+  // minutes of game time, nothing drawn) and that quiet state is written;
+  // they return once it is on the disk.
   void quit();
   void background();
 

@@ -168,6 +168,9 @@ SaveFile::SaveFile(SaveStorage& storage, Log& log, std::string format, std::stri
     : storage_(storage), log_(log), format_(std::move(format)), name_(std::move(fileName)) {}
 
 SaveData SaveFile::load() {
+  // A write still under way would change what is read.
+  storage_.worker().finish();
+  settle();
   try {
     Files files(storage_, format_);
     const std::string backup = backupOf(name_);
@@ -240,22 +243,38 @@ SaveData SaveFile::load() {
 }
 
 bool SaveFile::write(const SaveData& data) {
+  // What the earlier writes found: a newer file makes the store read-only,
+  // and its one error line was written when it was found.
+  if (settle() && readOnly_) return false;
+  std::string text;
   try {
-    // The one error line was written when the newer file was found.
-    if (readOnly_) return false;
-    std::string text;
-    try {
-      text = serialize(data, format_);
-    } catch (const nlohmann::json::exception& e) {
-      log_.error("save: not saving " + name_ + "; the game cannot be written as JSON (" + e.what() + ")");
-      return false;
-    }
-    // Never write what the next start would refuse to read.
-    if (std::string problem; !withinLimits(text, kSaveLimits, problem)) {
-      log_.error("save: not saving " + name_ + "; the game's state is " + problem);
-      return false;
-    }
+    text = serialize(data, format_);
+  } catch (const nlohmann::json::exception& e) {
+    log_.error("save: not saving " + name_ + "; the game cannot be written as JSON (" + e.what() + ")");
+    return false;
+  } catch (const std::exception& e) {
+    log_.error("save: could not save " + name_ + " (" + e.what() + ")");
+    return false;
+  }
+  // Never write what the next start would refuse to read.
+  if (std::string problem; !withinLimits(text, kSaveLimits, problem)) {
+    log_.error("save: not saving " + name_ + "; the game's state is " + problem);
+    return false;
+  }
+  const uint64_t number = ++handedOver_;
+  storage_.worker().post([this, text = std::move(text), number] { writeText(text, number); });
+  // Written at once (the plain worker): say how it went.
+  if (settle() && done_.lastRun == number) return !report_.failed;
+  return true;
+}
 
+void SaveFile::writeText(const std::string& text, uint64_t number) {
+  done_.ran = true;
+  done_.lastRun = number;
+  done_.lastOk = false;
+  const auto error = [this](std::string line) { done_.lines.push_back({true, std::move(line)}); };
+  try {
+    if (readOnly_) return;
     // Only a good save may become the backup, and a damaged one is kept
     // aside. The file is still the good save this app last read or wrote
     // while it carries that one's stamp; anything else (no stamp, a file
@@ -273,14 +292,14 @@ bool SaveFile::write(const SaveData& data) {
       break; // the backup (if any) stays as it is
     case ReadResult::State::Newer:
       readOnly_ = true;
-      log_.error("save: not saving; " + newerText(name_, current.version));
-      return false;
+      error("save: not saving; " + newerText(name_, current.version));
+      return;
     case ReadResult::State::Good: {
       const StorageResult kept = storage_.copy(name_, backupOf(name_));
       if (!kept.ok) {
-        log_.error("save: could not save " + name_ + " (keeping the old save as " + backupOf(name_) + ": " +
-                   kept.error + "); the old save is unchanged");
-        return false;
+        error("save: could not save " + name_ + " (keeping the old save as " + backupOf(name_) + ": " +
+              kept.error + "); the old save is unchanged");
+        return;
       }
       break;
     }
@@ -288,9 +307,9 @@ bool SaveFile::write(const SaveData& data) {
       bool moved = false;
       const std::string aside = files.setAside(name_, moved);
       if (!moved) {
-        log_.error("save: could not save " + name_ + " (it is damaged (" + current.problem + ") and " +
-                   aside + ")");
-        return false;
+        error("save: could not save " + name_ + " (it is damaged (" + current.problem + ") and " + aside +
+              ")");
+        return;
       }
       note = "; the old " + name_ + " was damaged (" + current.problem + "), " + aside;
       break;
@@ -299,19 +318,60 @@ bool SaveFile::write(const SaveData& data) {
 
     const StorageResult written = storage_.write(name_, text);
     if (!written.ok) {
-      log_.error("save: could not save " + name_ + " (" + written.error + ")" + note);
-      return false;
+      error("save: could not save " + name_ + " (" + written.error + ")" + note);
+      return;
     }
     knownStamp_ = storage_.stamp(name_);
-    if (!note.empty()) log_.error("save: saved " + name_ + note);
-    return true;
+    if (!note.empty()) error("save: saved " + name_ + note);
+    done_.lastOk = true;
+    ++done_.written;
   } catch (const std::exception& e) {
-    log_.error("save: could not save " + name_ + " (" + e.what() + ")");
-    return false;
+    error("save: could not save " + name_ + " (" + e.what() + ")");
   }
 }
 
+bool SaveFile::settle() {
+  if (!storage_.worker().idle()) return false;
+  for (const Line& line : done_.lines) {
+    if (line.isError)
+      log_.error(line.text);
+    else
+      log_.info(line.text);
+  }
+  report_.written += done_.written;
+  if (done_.ran) report_.failed = !done_.lastOk;
+  const uint64_t lastRun = done_.lastRun;
+  done_ = Done{};
+  done_.lastRun = lastRun;
+  return true;
+}
+
+SaveFile::Report SaveFile::collect() {
+  if (!settle()) return {};
+  return std::exchange(report_, Report{});
+}
+
+SaveFile::Report SaveFile::finish() {
+  storage_.worker().finish();
+  return collect();
+}
+
+bool SaveFile::readOnly() {
+  finish();
+  return readOnly_;
+}
+
+SaveFile::~SaveFile() {
+  storage_.worker().finish();
+  settle();
+}
+
 void SaveFile::remove() {
+  // A write of the old game not started yet never happens, and one under way
+  // is done before the old game is moved aside: the new game is never undone.
+  storage_.worker().cancel();
+  settle();
+  report_.failed = false; // the old game's failure is no longer the save's
   knownStamp_.clear();
   try {
     if (readOnly_) {

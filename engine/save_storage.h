@@ -3,6 +3,7 @@
 // the desktop, a key-value database in the browser). A storage only keeps
 // bytes under names; which file is the save, which the backup, and what
 // counts as damaged is decided by SaveFile.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -25,9 +26,41 @@ struct StoredFile {
   std::string error; // Unreadable: why
 };
 
+// Runs the save's writes, one at a time, in the order they are handed over.
+// The plain worker runs each at once on the caller's thread; a storage whose
+// writes wait on a disk runs them on a thread of its own, so that no frame
+// waits for the disk.
+class SaveWorker {
+public:
+  virtual ~SaveWorker() = default;
+  // Hands over a write. Only the latest save matters: a write handed over
+  // before and not started yet is dropped for this one.
+  virtual void post(std::function<void()> write) = 0;
+  // Returns once every write handed over has run.
+  virtual void finish() = 0;
+  // Drops the write not started yet; returns once the running one is done.
+  virtual void cancel() = 0;
+  // No write is waiting or running: what they did is seen by the caller.
+  virtual bool idle() = 0;
+};
+
+// Runs each write as it is handed over.
+class AtOnceWorker final : public SaveWorker {
+public:
+  void post(std::function<void()> write) override { write(); }
+  void finish() override {}
+  void cancel() override {}
+  bool idle() override { return true; }
+};
+
 class SaveStorage {
 public:
   virtual ~SaveStorage() = default;
+
+  // Where the save's writes to this storage run: at once by default. While
+  // a write runs on a worker's thread, only that thread uses the storage;
+  // the save waits for the worker before it reads or removes anything.
+  virtual SaveWorker& worker() { return atOnce_; }
 
   // The whole content of a file.
   virtual StoredFile read(const std::string& name) = 0;
@@ -49,6 +82,9 @@ public:
   // the file is not there or the storage cannot tell (then the save reads
   // the file to learn what it holds).
   virtual std::string stamp(const std::string& name) { return (void)name, std::string(); }
+
+private:
+  AtOnceWorker atOnce_;
 };
 
 // A storage in memory: for tests, benchmarks and back-ends that keep the

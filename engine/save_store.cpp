@@ -9,6 +9,7 @@ SaveStore::SaveStore(SaveFile& file) : file_(file) {}
 
 void SaveStore::open() {
   data_ = file_.load();
+  take(file_.collect());
   haveQuiet_ = false;
   dirty_ = false;
 }
@@ -90,16 +91,19 @@ void SaveStore::record(const Snapshot& snap) {
 }
 
 void SaveStore::flush() {
+  take(file_.collect());
   if (!haveQuiet_ || !dirty_) return;
   record(lastQuiet_);
-  writeData();
+  if (file_.write(data_)) dirty_ = false;
+  take(file_.collect());
 }
 
-void SaveStore::writeData() {
-  if (file_.write(data_)) {
-    dirty_ = false;
-    ++writes_;
-  }
+void SaveStore::finish() { take(file_.finish()); }
+
+void SaveStore::take(SaveFile::Report report) {
+  writes_ += report.written;
+  // The disk holds an older state than the latest kept: write it again.
+  if (report.failed && haveQuiet_) dirty_ = true;
 }
 
 void SaveStore::deleteSaveFile() {

@@ -3,9 +3,10 @@
 // disk. The file only ever holds a quiet state of the game (no timed sequence
 // waiting, no clip showing or hiding things): after every event the running
 // world is observed, and as soon as it is quiet and differs from what was
-// written it is kept, and written once the frame that shows it is on the
-// screen (the disk never delays a tap's picture). A game killed halfway
-// through a step therefore continues from before that step.
+// written it is kept, and handed to the save file's writer once the frame
+// that shows it is on the screen (the disk never delays a tap's picture; on
+// the desktop the write itself runs on a thread of its own). A game killed
+// halfway through a step therefore continues from before that step.
 #include <map>
 #include <string>
 #include <vector>
@@ -30,8 +31,11 @@ public:
   // costs the same in a scene of any size.
   void observe(const World& world);
   // Writes the latest quiet state if it is not written yet (after a frame is
-  // presented, SaveNow, quitting, the background, a change of scene).
+  // presented, SaveNow, quitting, the background, a change of scene). A
+  // write that failed is tried again at the next flush.
   void flush();
+  // Waits until what was handed over is on the disk (quitting, the background).
+  void finish();
   // A new game: the save file goes; the keys and scene states are empty.
   void deleteSaveFile();
 
@@ -53,7 +57,7 @@ private:
 
   Snapshot capture(const World& world) const;
   void record(const Snapshot& snap);
-  void writeData();
+  void take(SaveFile::Report report);
 
   SaveFile& file_;
   SaveData data_;      // what the file holds (or will hold after the next write)
@@ -64,7 +68,7 @@ private:
   uint64_t seenChanges_ = 0;
   std::vector<ObjId> savedIds_;
   std::vector<std::string> savedPaths_;
-  int writes_ = 0;
+  int writes_ = 0; // writes that reached the disk
 };
 
 } // namespace engine

@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
   device.setOnline(script.online);
   engine::HouseAds ads(std::move(adConfig), &device);
   platform::SdlAudio audio(assets, log);
-  platform::PosixStorage storage(dataDir);
+  platform::PosixStorage storage(dataDir, platform::PosixStorage::Writes::OnAThread);
   engine::SaveFile saveFile(storage, log, game::kSaveFormat);
   engine::Services services;
   services.log = &log;

@@ -1,6 +1,9 @@
 #include "platform/common/posix_storage.h"
 
 #include "engine/json_text.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/common/save_thread.h"
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -146,7 +149,18 @@ StorageResult replaceWith(const fs::path& folder, const fs::path& temp, const fs
 
 } // namespace
 
-PosixStorage::PosixStorage(fs::path folder) : folder_(std::move(folder)) {}
+PosixStorage::PosixStorage(fs::path folder, Writes writes) : folder_(std::move(folder)) {
+#ifdef __EMSCRIPTEN__
+  (void)writes; // the browser build has no threads: its writes run at once
+#else
+  if (writes == Writes::OnAThread) thread_ = std::make_unique<SaveThread>();
+#endif
+}
+
+engine::SaveWorker& PosixStorage::worker() {
+  if (thread_) return *thread_;
+  return SaveStorage::worker();
+}
 
 StorageResult PosixStorage::makeFolder() {
   if (folder_.empty()) return {};

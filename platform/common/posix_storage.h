@@ -3,7 +3,10 @@
 // POSIX way so that a crash or a power cut never leaves half a file (a
 // temporary file, fsync, rename, fsync of the folder). Depends on POSIX
 // (open, fsync, link, rename) only; the folder is made at the first write.
+// The save's writes run at once, or on a thread of the storage's own (the
+// window: a write's fsyncs never hold up a frame).
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,10 @@ namespace platform {
 
 class PosixStorage final : public engine::SaveStorage {
 public:
-  explicit PosixStorage(std::filesystem::path folder);
+  enum class Writes { AtOnce, OnAThread };
+  explicit PosixStorage(std::filesystem::path folder, Writes writes = Writes::AtOnce);
+
+  engine::SaveWorker& worker() override;
 
   engine::StoredFile read(const std::string& name) override;
   // Through "<name>.tmp".
@@ -35,6 +41,7 @@ private:
   engine::StorageResult makeFolder();
 
   std::filesystem::path folder_;
+  std::unique_ptr<engine::SaveWorker> thread_; // OnAThread
 };
 
 } // namespace platform

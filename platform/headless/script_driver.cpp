@@ -175,6 +175,7 @@ private:
 
   void launch() {
     spend(60);
+    saveFile_.reset(); // before the storage it writes to
     storage_ = std::make_unique<PosixStorage>(dataDir_);
     saveFile_ = std::make_unique<engine::SaveFile>(*storage_, *log_, game::kSaveFormat);
     engine::Services services;
@@ -755,7 +756,12 @@ private:
       app_->background();
     } else if (c == "kill") {
       ensureApp();
-      app_.reset(); // nothing more is written
+      // The process killed between two frames: nothing more is written. The
+      // play's storage writes at once (the window's writes on a thread), so
+      // every save handed over before the kill is on the disk, as in a
+      // window killed once its writer has caught up; what was not yet quiet
+      // is lost, as it would be there.
+      app_.reset();
       launch();
     } else if (c == "call") {
       need(w, 2, 3, "call OP [ARG]");
