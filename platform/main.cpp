@@ -22,6 +22,7 @@
 #include "platform/common/app_log.h"
 #include "platform/common/desktop_device.h"
 #include "platform/common/posix_storage.h"
+#include "platform/sdl/raster_cache.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window.h"
@@ -34,10 +35,13 @@
 namespace {
 
 const char* kUsage = R"(usage:
-  cafe-escape [--scene NAME] [--data-dir DIR] [--lang ja|en] [--offline] [--verbose] [--frames N]
+  cafe-escape [--scene NAME] [--data-dir DIR] [--cache-dir DIR] [--lang ja|en] [--offline] [--verbose]
+              [--frames N]
       play in a window (starts on TitleScene); the terminal shows errors
       only, or every debug-log line with --verbose; --frames N closes the
-      window after drawing N frames (for measuring the start)
+      window after drawing N frames (for measuring the start); the
+      pictures' and texts' rasters are kept between starts in --cache-dir
+      (by default the user's cache folder, ~/.cache/cafe-escape/rasters)
   cafe-escape --headless --script FILE [--data-dir DIR] [--scene NAME] [--lang ja|en]
               [--offline] [--screenshot OUT.png] [--verbose]
       run a play script at 60 frames a second; exit 0 when it passes, 1 with
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
   platform::ScriptOptions script;
   script.language = platform::systemLanguage();
   bool headless = false, doCheck = false, sceneGiven = false, langGiven = false;
-  std::filesystem::path dataDir;
+  std::filesystem::path dataDir, cacheDir;
   long quitAfterFrames = 0;
 
   for (int i = 1; i < argc; ++i) {
@@ -133,6 +137,8 @@ int main(int argc, char** argv) {
       script.script = value();
     else if (a == "--data-dir")
       dataDir = value();
+    else if (a == "--cache-dir")
+      cacheDir = value();
     else if (a == "--scene")
       script.scene = value(), sceneGiven = true;
     else if (a == "--screenshot")
@@ -196,7 +202,7 @@ int main(int argc, char** argv) {
     }
     return platform::runScript(script, assets, registry, settings, nullptr);
   }
-  (void)sceneGiven, (void)quitAfterFrames; // the window's own options
+  (void)sceneGiven, (void)quitAfterFrames, (void)cacheDir; // the window's own options
   std::cerr << "this build plays scripts (--headless --script FILE) and checks the data; the window is in "
                "cafe-escape, the desktop build\n";
   return 2;
@@ -242,6 +248,10 @@ int main(int argc, char** argv) {
   opts.title = game::gameName(script.language);
   opts.icon = "ui/icon";
   opts.quitAfterFrames = quitAfterFrames;
+  if (!cacheDir.empty())
+    opts.rasterCache = cacheDir;
+  else if (const std::filesystem::path user = platform::defaultCacheFolder(); !user.empty())
+    opts.rasterCache = user / "rasters";
   return platform::runWindow(app, opts);
 #endif
 }

@@ -17,11 +17,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "engine/loader.h"
 #include "engine/text_layout.h"
 #include "engine/world.h"
 #include "platform/common/svg_size.h"
+#include "platform/sdl/raster_cache.h"
 
 namespace platform {
 namespace {
@@ -32,7 +37,16 @@ constexpr size_t kPictureCacheBytes = size_t{192} << 20;
 constexpr size_t kTextCacheBytes = size_t{48} << 20;
 constexpr int kMaxRasterSide = 4096;
 constexpr size_t kMaxPictureBytes = size_t{8} << 20; // far beyond any drawing of ours
-constexpr size_t kMaxFonts = 16;
+// What the rasters kept on disk are made by: a new renderer or library
+// version makes them anew.
+const std::string& rasterMaker() {
+  static const std::string maker =
+      "cafe-raster 1, SDL_image " + std::to_string(SDL_IMAGE_MAJOR_VERSION) + "." +
+      std::to_string(SDL_IMAGE_MINOR_VERSION) + "." + std::to_string(SDL_IMAGE_PATCHLEVEL) + ", SDL_ttf " +
+      std::to_string(SDL_TTF_MAJOR_VERSION) + "." + std::to_string(SDL_TTF_MINOR_VERSION) + "." +
+      std::to_string(SDL_TTF_PATCHLEVEL) + "\n";
+  return maker;
+}
 // The Noto CJK collection: face 0 is the Japanese one.
 constexpr const char* kJapaneseFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
@@ -130,7 +144,75 @@ SDL_Surface* rasterise(const std::string& svg, int w, int h) {
   return s;
 }
 
+// Pictures are kept on disk in the rasteriser's own format, texts in their
+// blocks' format.
+constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_RGBA32;
+constexpr Uint32 kTextFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// What a picture's raster is made from, for the cache's key.
+std::string pictureSource(const std::string& svg) { return rasterMaker() + "picture\n" + svg; }
+
+// A raster from the cache as a surface of its own.
+SDL_Surface* toSurface(const RasterCache::Raster& r) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, r.format);
+  if (!s) return nullptr;
+  const size_t row = static_cast<size_t>(r.width) * 4;
+  for (int y = 0; y < r.height; ++y)
+    std::memcpy(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(s->pitch) * y,
+                r.pixels.data() + row * static_cast<size_t>(y), row);
+  return s;
+}
+
+// A surface kept in `cache`, in `format` (converted when it is in another).
+void storeSurface(RasterCache& cache, const std::string& source, SDL_Surface* s, Uint32 format,
+                  bool anySize = false) {
+  SDL_Surface* converted = s->format->format == format ? nullptr : SDL_ConvertSurfaceFormat(s, format, 0);
+  SDL_Surface* out = converted ? converted : s;
+  if (out->format->format == format && SDL_LockSurface(out) == 0) {
+    cache.store(source, out->w, out->h, format, out->pixels, out->pitch, anySize);
+    SDL_UnlockSurface(out);
+  }
+  if (converted) SDL_FreeSurface(converted);
+}
+
+// A texture drawn blended and smoothly scaled, as every picture and text is.
+SDL_Texture* blendedTexture(SDL_Texture* t) {
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+// A cached raster as a texture, uploaded straight from its pixels.
+SDL_Texture* upload(SDL_Renderer* renderer, const RasterCache::Raster& r) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, r.format, SDL_TEXTUREACCESS_STATIC, r.width, r.height);
+  if (t && SDL_UpdateTexture(t, nullptr, r.pixels.data(), r.width * 4) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  return blendedTexture(t);
+}
+
+// The first font file that is there, with its size and time: what the text
+// rasters are keyed by.
+std::string fileIdentity(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return path + " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+         std::to_string(st.st_mtim.tv_nsec);
+}
+
 } // namespace
+
+SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h, RasterCache* cache) {
+  const std::string source = cache ? pictureSource(svg) : std::string();
+  if (cache)
+    if (const std::optional<RasterCache::Raster> r = cache->find(source, w, h, kPictureFormat))
+      if (SDL_Surface* s = toSurface(*r)) return s;
+  SDL_Surface* s = rasterise(svg, w, h);
+  if (s && cache) storeSurface(*cache, source, s, kPictureFormat);
+  return s;
+}
 
 struct SceneRenderer::Impl {
   Impl(const engine::AssetSource& assets, engine::Log& log) : assets(assets), log(log) {}
@@ -145,14 +227,51 @@ struct SceneRenderer::Impl {
 
   bool ttfStarted = false;
   bool fontFailed = false;
-  std::string fontPath; // found on the first text
-  std::map<int, TTF_Font*> fonts;
+  std::string fontPath;    // found on the first text
+  TTF_Font* ttf = nullptr; // opened once, at the size last asked for
+  int ttfPx = 0;
   std::optional<engine::FontMetrics> fontMetrics;
+
+  // Rasters made this run, to be written to the cache by storeRasters().
+  struct Made {
+    std::string source;
+    SDL_Surface* surface;
+    Uint32 format;
+    bool anySize; // found by its source alone (a text's)
+  };
+  RasterCache* cache = nullptr;
+  std::vector<Made> made;
+  std::optional<std::string> textKeyBase; // what every text's raster depends on; see textSource
 
   ~Impl() {
     releaseTextures();
+    dropMade();
     closeFonts();
     if (ttfStarted) TTF_Quit();
+  }
+
+  void dropMade() {
+    for (Made& m : made) SDL_FreeSurface(m.surface);
+    made.clear();
+  }
+
+  // A raster just made: kept for the cache, or freed.
+  void madeRaster(std::string source, SDL_Surface* surface, Uint32 format, bool anySize = false) {
+    if (cache)
+      made.push_back({std::move(source), surface, format, anySize});
+    else
+      SDL_FreeSurface(surface);
+  }
+
+  int storeRasters() {
+    int stored = 0;
+    if (cache)
+      for (const Made& m : made) {
+        storeSurface(*cache, m.source, m.surface, m.format, m.anySize);
+        ++stored;
+      }
+    dropMade();
+    return stored;
   }
 
   void releaseTextures() {
@@ -162,8 +281,9 @@ struct SceneRenderer::Impl {
   }
 
   void closeFonts() {
-    for (auto& [px, f] : fonts) TTF_CloseFont(f);
-    fonts.clear();
+    if (ttf) TTF_CloseFont(ttf);
+    ttf = nullptr;
+    ttfPx = 0;
   }
 
   const PictureSource* source(const std::string& name) {
@@ -219,26 +339,38 @@ struct SceneRenderer::Impl {
                               kMaxRasterSide);
     const int rh = std::clamp(static_cast<int>(std::ceil(static_cast<float>(src->height) * cover - 0.01f)), 1,
                               kMaxRasterSide);
-    SDL_Surface* surface = rasterise(src->svg, rw, rh);
-    if (!surface) {
-      log.error("picture \"" + name + "\": cannot rasterise at " + std::to_string(rw) + "x" +
-                std::to_string(rh) + " (" + IMG_GetError() + ")");
-      sources[name].reset();
-      return nullptr;
+    SDL_Texture* t = nullptr;
+    std::string cacheSource;
+    if (cache) {
+      cacheSource = pictureSource(src->svg);
+      if (const std::optional<RasterCache::Raster> r = cache->find(cacheSource, rw, rh, kPictureFormat))
+        t = upload(renderer, *r);
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
+    if (!t) {
+      SDL_Surface* surface = rasterise(src->svg, rw, rh);
+      if (!surface) {
+        log.error("picture \"" + name + "\": cannot rasterise at " + std::to_string(rw) + "x" +
+                  std::to_string(rh) + " (" + IMG_GetError() + ")");
+        sources[name].reset();
+        return nullptr;
+      }
+      t = blendedTexture(SDL_CreateTextureFromSurface(renderer, surface));
+      madeRaster(std::move(cacheSource), surface, kPictureFormat);
+    }
     if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     pictures.put(key, t, rw, rh);
     return t;
   }
 
+  // The font at `px` pixels: opened once, on the first text, and set to
+  // each size asked for.
   TTF_Font* font(int px) {
     if (fontFailed) return nullptr;
-    auto it = fonts.find(px);
-    if (it != fonts.end()) return it->second;
+    if (ttf) {
+      if (px != ttfPx && TTF_SetFontSize(ttf, px) != 0) return nullptr;
+      ttfPx = px;
+      return ttf;
+    }
     if (!ttfStarted) {
       if (TTF_Init() != 0) {
         fontFailed = true;
@@ -248,33 +380,42 @@ struct SceneRenderer::Impl {
       }
       ttfStarted = true;
     }
-    if (fonts.size() >= kMaxFonts) closeFonts();
-    TTF_Font* f = nullptr;
-    if (fontPath.empty()) {
-      std::vector<std::string> candidates;
-      if (const char* env = std::getenv("CAFE_FONT"); env && *env) candidates.push_back(env);
-      candidates.push_back(kJapaneseFont);
-      std::string tried;
-      for (const std::string& path : candidates) {
-        f = TTF_OpenFontIndex(path.c_str(), px, 0);
-        if (f) {
-          fontPath = path;
-          break;
-        }
-        tried += (tried.empty() ? "" : ", ") + path + " (" + TTF_GetError() + ")";
+    std::string tried;
+    for (const std::string& path : fontCandidates()) {
+      ttf = TTF_OpenFontIndex(path.c_str(), px, 0);
+      if (ttf) {
+        fontPath = path;
+        ttfPx = px;
+        return ttf;
       }
-      if (!f) {
-        fontFailed = true;
-        log.error("text: no font with Japanese glyphs opens; tried " + tried +
-                  "; set CAFE_FONT to a font file. Texts are not drawn");
-        return nullptr;
-      }
-    } else {
-      f = TTF_OpenFontIndex(fontPath.c_str(), px, 0);
-      if (!f) return nullptr;
+      tried += (tried.empty() ? "" : ", ") + path + " (" + TTF_GetError() + ")";
     }
-    fonts[px] = f;
-    return f;
+    fontFailed = true;
+    log.error("text: no font with Japanese glyphs opens; tried " + tried +
+              "; set CAFE_FONT to a font file. Texts are not drawn");
+    return nullptr;
+  }
+
+  static std::vector<std::string> fontCandidates() {
+    std::vector<std::string> candidates;
+    if (const char* env = std::getenv("CAFE_FONT"); env && *env) candidates.push_back(env);
+    candidates.push_back(kJapaneseFont);
+    return candidates;
+  }
+
+  // What a text's raster is made from besides the text and its sizes: the
+  // font file that draws it (the first that is there, or the one opened) and
+  // the advance widths its lines are broken by.
+  const std::string& textKey() {
+    if (!textKeyBase) {
+      std::string font;
+      for (const std::string& path : fontPath.empty() ? fontCandidates() : std::vector<std::string>{fontPath})
+        if (font = fileIdentity(path); !font.empty()) break;
+      const engine::AssetFile m = assets.read("fonts/metrics.json", engine::FontMetrics::kLimits.maxBytes);
+      const std::uint64_t metricsHash = m.ok() ? rasterHash(m.bytes.data(), m.bytes.size()) : 0;
+      textKeyBase = rasterMaker() + "text\n" + font + "\n" + std::to_string(metricsHash) + "\n";
+    }
+    return *textKeyBase;
   }
 
   void fillQuad(const Placement& p, float x0, float y0, float x1, float y1, SDL_Color c) {
@@ -394,15 +535,29 @@ struct SceneRenderer::Impl {
                             std::to_string(o.size.x) + ' ' + std::to_string(static_cast<int>(text.align));
     SDL_Texture* t = texts.find(key);
     if (!t) {
-      SDL_Surface* surface = renderLines(o, text, px, fontScale);
-      if (!surface) return; // nothing visible, e.g. only spaces
-      t = SDL_CreateTextureFromSurface(renderer, surface);
-      const int sw = surface->w, sh = surface->h;
-      SDL_FreeSurface(surface);
-      if (!t) return;
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-      texts.put(key, t, sw, sh);
+      // The cache knows a text's raster by everything that shapes it, and so
+      // not by its size.
+      std::string cacheSource;
+      if (cache) {
+        char scale[32];
+        std::snprintf(scale, sizeof scale, "%a", static_cast<double>(fontScale));
+        cacheSource = textKey() + key + '\x1f' + scale;
+        if (const std::optional<RasterCache::Raster> r = cache->find(cacheSource, 0, 0, kTextFormat))
+          t = upload(renderer, *r);
+      }
+      if (t) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        texts.put(key, t, tw, th);
+      } else {
+        SDL_Surface* surface = renderLines(o, text, px, fontScale);
+        if (!surface) return; // nothing visible, e.g. only spaces
+        t = blendedTexture(SDL_CreateTextureFromSurface(renderer, surface));
+        const int sw = surface->w, sh = surface->h;
+        madeRaster(std::move(cacheSource), surface, kTextFormat, true);
+        if (!t) return;
+        texts.put(key, t, sw, sh);
+      }
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
@@ -443,6 +598,13 @@ SceneRenderer::SceneRenderer(const engine::AssetSource& assets, engine::Log& log
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::releaseTextures() { impl_->releaseTextures(); }
+
+void SceneRenderer::keepRastersIn(RasterCache* cache) {
+  impl_->storeRasters();
+  impl_->cache = cache;
+}
+
+int SceneRenderer::storeRasters() { return impl_->storeRasters(); }
 
 void SceneRenderer::holdRasterScale(float scale) { impl_->heldScale = scale > 0 ? scale : 0; }
 

@@ -13,8 +13,11 @@
 #include "engine/scene.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
+
+class RasterCache;
 
 // Where the 720 x 1280 canvas lands on the output:
 // output pixel = offset + canvas pixel * scale.
@@ -50,6 +53,13 @@ public:
   // window passes through. 0 lets go: each is drawn sharp at its own size.
   void holdRasterScale(float scale);
 
+  // Keeps the rasters of pictures and texts in `cache` (which outlives the
+  // renderer; null: none), so that a later start uploads them instead of
+  // rasterising. New rasters are written by storeRasters(), not while drawing.
+  void keepRastersIn(RasterCache* cache);
+  // Writes the rasters made since the last call into the cache: how many.
+  int storeRasters();
+
   // Renders the whole canvas 1:1 offscreen and writes it as a PNG file.
   bool renderToPng(const engine::Scene& scene, const std::string& path, std::string& error);
 
@@ -57,6 +67,10 @@ private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The SVG `svg` rasterised at w x h, through `cache` when there is one (a
+// miss is stored at once); null with SDL's error set when it cannot be.
+SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h, RasterCache* cache);
 
 // One screenshot without a long-lived renderer (headless runs). Problems with
 // pictures or the font go to `log`, or to standard error when it is null.

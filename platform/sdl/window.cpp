@@ -16,6 +16,7 @@
 
 #include "engine/ads.h"
 #include "engine/loader.h"
+#include "platform/sdl/raster_cache.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace platform {
@@ -51,16 +52,13 @@ void initialSize(int& w, int& h) {
 }
 
 // The window's icon, rasterised from its SVG at a size window managers scale
-// down well. A missing or unreadable picture is reported and the window keeps
-// the system's icon.
+// down well (or taken from the raster cache). A missing or unreadable picture
+// is reported and the window keeps the system's icon.
 void setIcon(SDL_Window* window, const engine::AssetSource& assets, const std::string& picture,
-             engine::Log& log) {
+             engine::Log& log, RasterCache* cache) {
   const std::string file = engine::picturePath(picture);
   const engine::AssetFile svg = assets.read(file, std::size_t{1} << 20);
-  SDL_RWops* rw =
-      svg.ok() ? SDL_RWFromConstMem(svg.bytes.data(), static_cast<int>(svg.bytes.size())) : nullptr;
-  SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 256, 256) : nullptr;
-  if (rw) SDL_RWclose(rw);
+  SDL_Surface* icon = svg.ok() ? rasteriseSvg(svg.bytes, 256, 256, cache) : nullptr;
   if (!icon) {
     log.error("window icon: cannot read " + (file.empty() ? picture : file) + " (" +
               (svg.ok()              ? std::string(SDL_GetError())
@@ -119,7 +117,12 @@ int onXError(Display* display, XErrorEvent* e) {
 // The window's state between the callbacks.
 struct GameWindow::Impl {
   Impl(engine::App& app, const WindowOptions& opts, engine::Log& log)
-      : app_(app), opts_(opts), log_(log), scene_(*opts.assets, log) {}
+      : app_(app), opts_(opts), log_(log), scene_(*opts.assets, log) {
+    if (!opts.rasterCache.empty()) {
+      cache_.emplace(opts.rasterCache);
+      scene_.keepRastersIn(&*cache_);
+    }
+  }
 
   ~Impl() { close(); }
 
@@ -158,7 +161,6 @@ struct GameWindow::Impl {
       return code;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    if (!opts_.icon.empty()) setIcon(window_, *opts_.assets, opts_.icon, log_);
     watchForLoss();
     freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = SDL_GetPerformanceCounter();
@@ -225,12 +227,23 @@ struct GameWindow::Impl {
     behind_ = 0;
   }
 
+  // What waits until the first frame is on the screen, so that the first
+  // frame does not wait for it: the sound (its device, SDL_mixer, the
+  // music's decoding) and the window's icon start in the turn after it; the
+  // rasters made for a frame go to the cache in the turn after that frame.
+  void afterFrame() {
+    if (drawn_ == 0 && !minimised_) return;
+    if (!started_) {
+      started_ = true;
+      if (opts_.audio) opts_.audio->start();
+      if (!opts_.icon.empty()) setIcon(window_, *opts_.assets, opts_.icon, log_, cache_ ? &*cache_ : nullptr);
+    }
+    if (cache_) scene_.storeRasters();
+  }
+
   void frame() {
     wake();
-    // The sound starts in the turn after the first frame is on the screen,
-    // so that the first frame does not wait for the sound device, SDL_mixer
-    // or the music's decoding.
-    if (opts_.audio && !opts_.audio->started() && (drawn_ > 0 || minimised_)) opts_.audio->start();
+    afterFrame();
     settleResize();
     const Uint64 now = SDL_GetPerformanceCounter();
     behind_ += static_cast<double>(now - last_) / freq_;
@@ -267,6 +280,7 @@ struct GameWindow::Impl {
     // is drawn or waits for input.)
     if (stillFrames_ >= kStillFramesToSleep && !dirty_ && !resizeHeld_) {
       asleep_ = true;
+      afterFrame(); // nothing left for later
       if (opts_.audio) opts_.audio->rest();
     }
   }
@@ -440,6 +454,8 @@ struct GameWindow::Impl {
   const WindowOptions& opts_;
   engine::Log& log_;
   SceneRenderer scene_;
+  std::optional<RasterCache> cache_;
+  bool started_ = false; // what waits for the first frame has started
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

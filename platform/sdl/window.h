@@ -30,6 +30,9 @@ struct WindowOptions {
   std::string title = "cafe-escape";
   std::string icon;         // a picture under art/ (its SVG), the window's icon; none when empty
   long quitAfterFrames = 0; // runWindow closes the window after drawing this many frames (0: never)
+  // Where the rasters of pictures and texts are kept between starts (see
+  // raster_cache.h); none when empty.
+  std::filesystem::path rasterCache;
 };
 
 class GameWindow {
