@@ -35,6 +35,9 @@ bool App::loadNow(const std::string& scene) {
 
   world_.stopLoops(); // the old scene's music ends with it
   const uint64_t drawnBefore = world_.scene.drawnChanges();
+  // Room for the objects added after the copy (the advert overlay), so that
+  // they do not move the whole scene to a larger block.
+  world_.scene.objects.reserve(built->second.scene.objects.size() + 64);
   world_ = built->second;
   world_.scene.redrawAfter(drawnBefore);
   world_.services = services_;

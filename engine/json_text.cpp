@@ -2,6 +2,7 @@
 
 #include "engine/internal/json.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -119,9 +120,17 @@ FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes
     ::close(fd);
     return fail(EFBIG, "larger than " + std::to_string(maxBytes) + " bytes");
   }
-  char buffer[16384];
+  // Read into the text itself, sized by what the file says it holds (and
+  // grown if it grows while being read, up to one byte past the bound).
+  const std::size_t cap = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+  std::size_t have = 0;
+  out.resize(std::min(cap, static_cast<std::size_t>(info.st_size) + 1));
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (have == out.size()) {
+      if (out.size() >= cap) break;
+      out.resize(std::min(cap, std::max<std::size_t>(out.size() * 2, 4096)));
+    }
+    const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
@@ -130,12 +139,13 @@ FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes
       return fail(err, std::strerror(err));
     }
     if (n == 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
-    if (out.size() > maxBytes) { // it grew while being read
-      ::close(fd);
-      out.clear();
-      return fail(EFBIG, "larger than " + std::to_string(maxBytes) + " bytes");
-    }
+    have += static_cast<std::size_t>(n);
+  }
+  out.resize(have);
+  if (out.size() > maxBytes) { // it grew while being read
+    ::close(fd);
+    out.clear();
+    return fail(EFBIG, "larger than " + std::to_string(maxBytes) + " bytes");
   }
   ::close(fd);
   return FileRead::Ok;

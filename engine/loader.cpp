@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -22,16 +21,19 @@ struct Reporter {
   }
 };
 
-bool checkFields(JsonValue j, std::initializer_list<const char*> known, Reporter& r,
-                 const std::string& where) {
+// `part` names the component the object is checked for ("image"): the
+// place in a message is "where part", written out only for a message.
+bool checkFields(JsonValue j, std::initializer_list<std::string_view> known, Reporter& r,
+                 const std::string& where, const char* part = nullptr) {
+  const auto place = [&] { return part ? where + " " + part : where; };
   if (!j.isObject()) {
-    r.add(where, "expected an object");
+    r.add(place(), "expected an object");
     return false;
   }
   bool ok = true;
   for (const auto& m : j)
-    if (std::none_of(known.begin(), known.end(), [&](const char* k) { return m.key() == k; })) {
-      r.add(where, "unknown field \"" + std::string(m.key()) + "\"");
+    if (std::find(known.begin(), known.end(), m.key()) == known.end()) {
+      r.add(place(), "unknown field \"" + std::string(m.key()) + "\"");
       ok = false;
     }
   return ok;
@@ -95,44 +97,59 @@ bool readAs(JsonValue j, std::vector<std::string>& out) {
 class KnownFiles {
 public:
   explicit KnownFiles(const AssetSource& assets) : assets_(assets) {}
-  bool has(const std::string& path) {
+  bool has(std::string_view path) {
     const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
-    const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string_view folder =
+        slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+    const std::string_view name = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
     auto it = folders_.find(folder);
-    if (it == folders_.end()) it = folders_.emplace(folder, assets_.files(folder)).first;
+    if (it == folders_.end())
+      it = folders_.emplace(std::string(folder), assets_.files(std::string(folder))).first;
     return std::binary_search(it->second.begin(), it->second.end(), name,
                               [](std::string_view a, std::string_view b) { return a < b; });
   }
+  // A picture's file, its path written into `buffer` (kept from call to call).
+  bool hasPicture(const std::string& picture) {
+    buffer_.assign("art/").append(picture).append(".svg");
+    return has(buffer_);
+  }
 
 private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
   const AssetSource& assets_;
-  std::unordered_map<std::string, std::vector<std::string>> folders_;
+  std::unordered_map<std::string, std::vector<std::string>, Hash, std::equal_to<>> folders_;
+  std::string buffer_;
 };
 
+// `exists` tells whether a picture of a plain name has its file.
 template <class Exists> std::string pictureProblemBy(const std::string& picture, Exists&& exists) {
   if (picture.empty()) return {};
   if (!isAssetName(picture, AssetKind::Picture))
     return "picture " + quotedName(picture) + " must be a plain name under data/art";
-  if (!exists(picturePath(picture)))
-    return "missing picture \"" + picture + "\" (data/art/" + picture + ".svg)";
+  if (!exists(picture)) return "missing picture \"" + picture + "\" (data/art/" + picture + ".svg)";
   return {};
 }
 
+// What is resolved once every file is read; a message names the object's
+// file and path, found from the object.
 struct PendingToggle {
   ObjId id;
   std::string group, graphic;
-  std::string file, where;
 };
 struct PendingFollow {
   ObjId id;
   std::string leader;
-  std::string file, where;
 };
 struct PendingClipUse {
   ObjId id;
   std::string clip;
-  std::string file, where;
+};
+struct ButtonUse {
+  ObjId id;
+  bool second; // the double tap's operation
 };
 
 class SceneBuilder {
@@ -167,27 +184,27 @@ public:
     if (const JsonValue objects = doc.get("objects")) {
       if (!objects.isArray())
         r.add("", "\"objects\" must be a list");
-      else
-        for (JsonValue o : objects) readObject(o, parent, r);
+      else {
+        const std::string parentPath = out_.world.scene.path(parent);
+        for (JsonValue o : objects) readObject(o, parent, parentPath, r);
+      }
     }
   }
 
   void finish() {
-    Scene& scene = out_.world.scene;
-    scene.reindex();
+    Scene& scene = out_.world.scene; // indexed by name as its objects were added
     for (const PendingToggle& t : toggles_) {
-      Reporter r{t.file, out_.errors};
       if (!t.group.empty()) {
         const ObjId g = scene.find(t.group);
         if (g == kNoObj || !scene.at(g).toggleGroup)
-          r.add(t.where, "toggle group \"" + t.group + "\" is not a unique object with a toggleGroup");
+          report(t.id, "toggle group \"" + t.group + "\" is not a unique object with a toggleGroup");
         else
           scene.at(t.id).toggle->group = g;
       }
       if (!t.graphic.empty()) {
         const ObjId g = scene.findChild(t.id, t.graphic);
         if (g == kNoObj)
-          r.add(t.where, "toggle graphic \"" + t.graphic + "\" is not a child of this object");
+          report(t.id, "toggle graphic \"" + t.graphic + "\" is not a child of this object");
         else {
           scene.at(t.id).toggle->graphic = g;
           scene.at(g).active = scene.at(t.id).toggle->isOn;
@@ -195,16 +212,15 @@ public:
       }
     }
     for (const PendingClipUse& u : clipUses_) {
-      Reporter r{u.file, out_.errors};
       auto it = scene.clipLibrary.find(u.clip);
       if (it == scene.clipLibrary.end()) {
-        r.add(u.where, "clip \"" + u.clip + "\" is not defined");
+        report(u.id, "clip \"" + u.clip + "\" is not defined");
         continue;
       }
       for (const Track& tr : it->second.tracks)
         if (scene.findChild(u.id, tr.path) == kNoObj)
-          r.add(u.where,
-                "clip \"" + u.clip + "\" animates \"" + tr.path + "\", which is not under this object");
+          report(u.id,
+                 "clip \"" + u.clip + "\" animates \"" + tr.path + "\", which is not under this object");
     }
     resolveFollows();
     checkOperations();
@@ -227,11 +243,14 @@ private:
   std::vector<PendingToggle> toggles_;
   std::vector<PendingClipUse> clipUses_;
   std::vector<PendingFollow> follows_;
-  struct ButtonUse {
-    std::string op, arg, file, where;
-  };
   std::vector<ButtonUse> buttonOps_;
-  std::vector<std::string> controllerFiles_;
+
+  // Reports a problem of an object, by its file and path.
+  void report(ObjId id, const std::string& what) {
+    const Scene& scene = out_.world.scene;
+    Reporter r{scene.at(id).file, out_.errors};
+    r.add(scene.path(id), what);
+  }
 
   void readClips(JsonValue clips, Reporter& r) {
     if (!clips.isObject()) {
@@ -325,7 +344,7 @@ private:
   }
 
   std::string pictureProblemOf(const std::string& picture) {
-    return pictureProblemBy(picture, [&](const std::string& path) { return files_.has(path); });
+    return pictureProblemBy(picture, [&](const std::string& name) { return files_.hasPicture(name); });
   }
 
   bool checkPicture(const std::string& picture, Reporter& r, const std::string& where) {
@@ -334,9 +353,8 @@ private:
     return problem.empty();
   }
 
-  void readObject(JsonValue j, ObjId parent, Reporter& r) {
+  void readObject(JsonValue j, ObjId parent, const std::string& parentPath, Reporter& r) {
     Scene& scene = out_.world.scene;
-    const std::string parentPath = scene.path(parent);
     std::string name;
     if (!j.isObject() || !readAs(j.get("name"), name) || name.empty() ||
         name.find('/') != std::string::npos) {
@@ -349,6 +367,7 @@ private:
                     "sprite", "clips", "sounds", "behaviours", "children", "note",        "follows"},
                 r, where);
     Object o;
+    std::optional<PendingToggle> pendingToggle;
     o.name = std::move(name);
     o.file = r.file;
     auto boolField = [&](const char* f, bool& v) {
@@ -373,7 +392,7 @@ private:
       r.add(where, "\"size\" must be [w, h]");
 
     if (const JsonValue ij = j.get("image")) {
-      if (checkFields(ij, {"picture", "color"}, r, where + " image")) {
+      if (checkFields(ij, {"picture", "color"}, r, where, "image")) {
         Image img;
         if (const JsonValue pj = ij.get("picture")) {
           if (readAs(pj, img.picture))
@@ -387,7 +406,7 @@ private:
       }
     }
     if (const JsonValue tj = j.get("text")) {
-      if (checkFields(tj, {"text", "color", "size", "align"}, r, where + " text")) {
+      if (checkFields(tj, {"text", "color", "size", "align"}, r, where, "text")) {
         Text t;
         if (const JsonValue v = tj.get("text"); v && !readAs(v, t.text))
           r.add(where, "\"text\" must be a text");
@@ -410,22 +429,18 @@ private:
       }
     }
     if (const JsonValue bj = j.get("button")) {
-      if (checkFields(bj, {"op", "arg", "double", "interactable"}, r, where + " button")) {
+      if (checkFields(bj, {"op", "arg", "double", "interactable"}, r, where, "button")) {
         Button b;
         if (const JsonValue v = bj.get("arg"); v && !readAs(v, b.arg))
           r.add(where, "button \"arg\" must be a text");
         if (!readAs(bj.get("op"), b.op) || b.op.empty())
           r.add(where, "a button needs the \"op\" it is bound to");
-        else
-          buttonOps_.push_back({b.op, b.arg, r.file, where});
         if (const JsonValue v = bj.get("interactable"); v && !readAs(v, b.interactable))
           r.add(where, "button \"interactable\" must be true or false");
         if (const JsonValue dj = bj.get("double")) {
-          if (checkFields(dj, {"op", "time"}, r, where + " double")) {
+          if (checkFields(dj, {"op", "time"}, r, where, "double")) {
             if (!readAs(dj.get("op"), b.doubleOp) || b.doubleOp.empty())
               r.add(where, "a double tap needs its \"op\"");
-            else
-              buttonOps_.push_back({b.doubleOp, b.arg, r.file, where});
             if (const JsonValue v = dj.get("time"); v && !readAs(v, b.doubleInterval))
               r.add(where, "double tap \"time\" must be a number");
           }
@@ -435,7 +450,7 @@ private:
       }
     }
     if (const JsonValue tj = j.get("toggle")) {
-      if (checkFields(tj, {"on", "group", "graphic"}, r, where + " toggle")) {
+      if (checkFields(tj, {"on", "group", "graphic"}, r, where, "toggle")) {
         Toggle t;
         if (const JsonValue v = tj.get("on"); v && !readAs(v, t.isOn))
           r.add(where, "toggle \"on\" must be true or false");
@@ -444,12 +459,12 @@ private:
           r.add(where, "toggle \"group\" must be a name");
         if (const JsonValue v = tj.get("graphic"); v && !readAs(v, graphic))
           r.add(where, "toggle \"graphic\" must be a child's name");
-        toggles_.push_back({kNoObj, group, graphic, r.file, where});
+        pendingToggle = PendingToggle{kNoObj, std::move(group), std::move(graphic)};
         o.toggle = t;
       }
     }
     if (const JsonValue gj = j.get("toggleGroup")) {
-      if (checkFields(gj, {"allowSwitchOff"}, r, where + " toggleGroup")) {
+      if (checkFields(gj, {"allowSwitchOff"}, r, where, "toggleGroup")) {
         ToggleGroup g;
         if (const JsonValue v = gj.get("allowSwitchOff"); v && !readAs(v, g.allowSwitchOff))
           r.add(where, "\"allowSwitchOff\" must be true or false");
@@ -457,7 +472,7 @@ private:
       }
     }
     if (const JsonValue sj = j.get("slider")) {
-      if (checkFields(sj, {"min", "max", "value", "track", "fill"}, r, where + " slider")) {
+      if (checkFields(sj, {"min", "max", "value", "track", "fill"}, r, where, "slider")) {
         Slider s;
         readAs(sj.get("min"), s.min);
         readAs(sj.get("max"), s.max);
@@ -472,7 +487,7 @@ private:
     }
     if (const JsonValue sj = j.get("sprite")) {
       Color c;
-      if (checkFields(sj, {"color"}, r, where + " sprite") && parseColor(sj.get("color"), c))
+      if (checkFields(sj, {"color"}, r, where, "sprite") && parseColor(sj.get("color"), c))
         o.spriteColor = c;
       else
         r.add(where, "a sprite needs a \"color\"");
@@ -488,7 +503,7 @@ private:
           SoundSource src;
           if (sj.isString())
             src.clip = sj.text();
-          else if (checkFields(sj, {"clip", "mute", "loop"}, r, where + " sound")) {
+          else if (checkFields(sj, {"clip", "mute", "loop"}, r, where, "sound")) {
             if (const JsonValue v = sj.get("loop"); v && !readAs(v, src.loop))
               r.add(where, "sound \"loop\" must be true or false");
             if (!readAs(sj.get("clip"), src.clip)) r.add(where, "a sound needs a \"clip\"");
@@ -520,23 +535,29 @@ private:
     }
 
     const ObjId id = scene.add(std::move(o), parent);
-    for (PendingToggle& t : toggles_)
-      if (t.id == kNoObj) t.id = id;
+    if (pendingToggle) {
+      pendingToggle->id = id;
+      toggles_.push_back(std::move(*pendingToggle));
+    }
+    if (const std::optional<Button>& b = scene.at(id).button) {
+      if (!b->op.empty()) buttonOps_.push_back({id, false});
+      if (!b->doubleOp.empty()) buttonOps_.push_back({id, true});
+    }
     if (const JsonValue fj = j.get("follows")) {
       std::string leader;
       if (!readAs(fj, leader) || leader.empty())
         r.add(where, "\"follows\" must name the object whose shown state this one takes");
       else
-        follows_.push_back({id, leader, r.file, where});
+        follows_.push_back({id, std::move(leader)});
     }
-    for (const std::string& clip : scene.at(id).clips) clipUses_.push_back({id, clip, r.file, where});
+    for (const std::string& clip : scene.at(id).clips) clipUses_.push_back({id, clip});
     for (const BehaviourSpec& spec : scene.at(id).behaviours) createController(id, spec, r, where);
 
     if (const JsonValue children = j.get("children")) {
       if (!children.isArray())
         r.add(where, "\"children\" must be a list");
       else
-        for (JsonValue c : children) readObject(c, id, r);
+        for (JsonValue c : children) readObject(c, id, where, r);
     }
   }
 
@@ -553,7 +574,6 @@ private:
     c->self = id;
     c->world = &out_.world;
     out_.world.controllers.push_back(std::move(c));
-    controllerFiles_.push_back(r.file);
   }
 
   // A follower takes its shown state from its leader at every frame, so
@@ -561,36 +581,31 @@ private:
   void resolveFollows() {
     Scene& scene = out_.world.scene;
     for (const PendingFollow& f : follows_) {
-      Reporter r{f.file, out_.errors};
       const ObjId leader = scene.find(f.leader);
       if (leader == kNoObj) {
-        r.add(f.where, "follows \"" + f.leader + "\", which is not a unique object of the scene");
+        report(f.id, "follows \"" + f.leader + "\", which is not a unique object of the scene");
         continue;
       }
       if (leader == f.id) {
-        r.add(f.where, "follows itself");
+        report(f.id, "follows itself");
         continue;
       }
-      if (scene.at(f.id).saved) r.add(f.where, "follows another object, so it must not be saved as well");
+      if (scene.at(f.id).saved) report(f.id, "follows another object, so it must not be saved as well");
       scene.at(f.id).follows = leader;
     }
     for (const PendingFollow& f : follows_) {
       const ObjId leader = scene.at(f.id).follows;
-      if (leader != kNoObj && scene.at(leader).follows != kNoObj) {
-        Reporter r{f.file, out_.errors};
-        r.add(f.where, "follows \"" + f.leader + "\", which follows another object itself");
-      }
+      if (leader != kNoObj && scene.at(leader).follows != kNoObj)
+        report(f.id, "follows \"" + f.leader + "\", which follows another object itself");
     }
     for (const PendingClipUse& u : clipUses_) {
       auto it = scene.clipLibrary.find(u.clip);
       if (it == scene.clipLibrary.end()) continue;
       for (const Track& tr : it->second.tracks) {
         const ObjId target = scene.findChild(u.id, tr.path);
-        if (tr.prop == TrackProp::Shown && target != kNoObj && scene.at(target).follows != kNoObj) {
-          Reporter r{u.file, out_.errors};
-          r.add(u.where, "clip \"" + u.clip + "\" shows or hides \"" + scene.path(target) +
-                             "\", which follows another object");
-        }
+        if (tr.prop == TrackProp::Shown && target != kNoObj && scene.at(target).follows != kNoObj)
+          report(u.id, "clip \"" + u.clip + "\" shows or hides \"" + scene.path(target) +
+                           "\", which follows another object");
       }
     }
     for (size_t i = 0; i < out_.world.controllers.size(); ++i) {
@@ -599,11 +614,9 @@ private:
         for (const Step& st : steps) {
           if (st.kind != StepKind::Show && st.kind != StepKind::Hide) continue;
           const ObjId target = scene.find(st.name);
-          if (target != kNoObj && scene.at(target).follows != kNoObj) {
-            Reporter r{controllerFiles_[i], out_.errors};
-            r.add(scene.path(c.self), std::string(c.className()) + ": " + op + " shows or hides \"" +
-                                          st.name + "\", which follows another object");
-          }
+          if (target != kNoObj && scene.at(target).follows != kNoObj)
+            report(c.self, std::string(c.className()) + ": " + op + " shows or hides \"" + st.name +
+                               "\", which follows another object");
         }
       };
       for (const Operation& o : c.operations().all()) check(o.name, o.steps);
@@ -614,18 +627,19 @@ private:
   }
 
   void checkOperations() {
-    for (const ButtonUse& b : buttonOps_) {
-      Reporter r{b.file, out_.errors};
-      const int c = out_.world.controllerFor(b.op);
+    for (const ButtonUse& use : buttonOps_) {
+      const Button& b = *out_.world.scene.at(use.id).button;
+      const std::string& op = use.second ? b.doubleOp : b.op;
+      const int c = out_.world.controllerFor(op);
       if (c < 0) {
-        r.add(b.where, "button bound to \"" + b.op + "\", which no controller of the scene offers");
+        report(use.id, "button bound to \"" + op + "\", which no controller of the scene offers");
         continue;
       }
-      if (!out_.world.controllers[static_cast<size_t>(c)]->argumentIsScene(b.op)) continue;
+      if (!out_.world.controllers[static_cast<size_t>(c)]->argumentIsScene(op)) continue;
       if (!isAssetName(b.arg, AssetKind::Scene))
-        r.add(b.where, "\"" + b.op + "\" needs the name of a scene as its \"arg\", not \"" + b.arg + "\"");
+        report(use.id, "\"" + op + "\" needs the name of a scene as its \"arg\", not \"" + b.arg + "\"");
       else if (!hasScene(b.arg))
-        r.add(b.where, "\"" + b.op + "\" leads to the scene \"" + b.arg +
+        report(use.id, "\"" + op + "\" leads to the scene \"" + b.arg +
                            "\", which does not exist (data/scenes/" + b.arg + ")");
     }
   }
@@ -634,7 +648,7 @@ private:
     const Scene& scene = out_.world.scene;
     for (size_t i = 0; i < out_.world.controllers.size(); ++i) {
       const Controller& c = *out_.world.controllers[i];
-      Reporter r{controllerFiles_[i], out_.errors};
+      Reporter r{scene.at(c.self).file, out_.errors};
       std::vector<std::string> names = c.operations().namesUsed();
       for (std::string& n : c.requiredNames()) names.push_back(std::move(n));
       std::sort(names.begin(), names.end());
@@ -657,16 +671,30 @@ private:
   }
 
   // A path names one object: code, clips and the save find objects by it.
+  // Two paths are the same when the names are and their parents' paths
+  // are: each object's path is numbered from its parent's number and its
+  // name, parents first, without writing the paths out.
   void checkPaths() {
     const Scene& scene = out_.world.scene;
-    std::set<std::string> seen;
+    struct PathHash {
+      size_t operator()(const std::pair<size_t, std::string_view>& k) const {
+        return std::hash<std::string_view>()(k.second) ^ (k.first * 0x9E3779B97F4A7C15ull);
+      }
+    };
+    std::unordered_map<std::pair<size_t, std::string_view>, size_t, PathHash> numbers;
+    numbers.reserve(scene.objects.size());
+    std::vector<size_t> number(scene.objects.size(), 0); // the root's path is number 0
     for (size_t i = 1; i < scene.objects.size(); ++i) {
-      const std::string p = scene.path(static_cast<ObjId>(i));
-      if (!seen.insert(p).second) {
-        Reporter r{scene.objects[i].file, out_.errors};
-        r.add(p, scene.objects[i].saved
-                     ? "two saved objects share this path, so the save cannot tell them apart"
-                     : "two objects share this path");
+      const Object& o = scene.objects[i];
+      const auto parent = static_cast<size_t>(o.parent);
+      const size_t parentNumber = parent < i ? number[parent] : 0;
+      const auto [it, fresh] = numbers.try_emplace({parentNumber, o.name}, numbers.size() + 1);
+      number[i] = it->second;
+      if (!fresh) {
+        Reporter r{o.file, out_.errors};
+        r.add(scene.path(static_cast<ObjId>(i)),
+              o.saved ? "two saved objects share this path, so the save cannot tell them apart"
+                      : "two objects share this path");
       }
     }
   }
@@ -749,7 +777,7 @@ std::string soundPath(const std::string& name) {
 }
 
 std::string pictureProblem(const AssetSource& assets, const std::string& picture) {
-  return pictureProblemBy(picture, [&](const std::string& path) { return assets.isFile(path); });
+  return pictureProblemBy(picture, [&](const std::string& name) { return assets.isFile(picturePath(name)); });
 }
 
 std::vector<std::string> sceneNames(const AssetSource& assets) {

@@ -16,18 +16,19 @@ Scene::Scene() {
 ObjId Scene::add(Object obj, ObjId parent) {
   const ObjId id = static_cast<ObjId>(objects.size());
   obj.parent = parent;
-  byName_[obj.name].push_back(id);
   objects.push_back(std::move(obj));
+  index(id);
   at(parent).children.push_back(id);
   return id;
 }
 
 void Scene::reindex() {
   byName_.clear();
+  byName_.reserve(objects.size());
   followers_.clear();
   followersSynced_ = ~uint64_t{0};
   for (size_t i = 1; i < objects.size(); ++i) {
-    byName_[objects[i].name].push_back(static_cast<ObjId>(i));
+    index(static_cast<ObjId>(i));
     if (objects[i].follows != kNoObj) followers_.push_back(static_cast<ObjId>(i));
   }
 }
@@ -41,8 +42,8 @@ void Scene::syncFollowers() {
 }
 
 int Scene::count(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
-  return it == byName_.end() ? 0 : static_cast<int>(it->second.size());
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? 0 : it->second.count;
 }
 
 ObjId Scene::findChild(ObjId parent, std::string_view relativePath) const {
@@ -65,9 +66,9 @@ ObjId Scene::findChild(ObjId parent, std::string_view relativePath) const {
 
 ObjId Scene::find(std::string_view nameOrPath) const {
   if (nameOrPath.find('/') != std::string_view::npos) return findChild(0, nameOrPath);
-  auto it = byName_.find(std::string(nameOrPath));
-  if (it == byName_.end() || it->second.size() != 1) return kNoObj;
-  return it->second.front();
+  const auto it = byName_.find(nameOrPath);
+  if (it == byName_.end() || it->second.count != 1) return kNoObj;
+  return it->second.first;
 }
 
 bool Scene::shownInScene(ObjId id) const {

@@ -189,7 +189,21 @@ public:
   }
 
 private:
-  std::unordered_map<std::string, std::vector<ObjId>> byName_;
+  // Each name's first object and how many carry it: a lookup by a view of
+  // the name, with no text made for it.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  struct Named {
+    ObjId first = kNoObj;
+    int count = 0;
+  };
+  std::unordered_map<std::string, Named, NameHash, std::equal_to<>> byName_;
+  void index(ObjId id) {
+    Named& n = byName_[objects[static_cast<size_t>(id)].name];
+    if (n.count++ == 0) n.first = id;
+  }
   std::vector<ObjId> followers_;
   uint64_t followersSynced_ = ~uint64_t{0}; // drawn_ when they were last synced
   uint64_t changes_ = 0;
