@@ -27,6 +27,7 @@
 #include "engine/world.h"
 #include "platform/common/svg_size.h"
 #include "platform/sdl/raster_cache.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace platform {
 namespace {
@@ -137,9 +138,11 @@ struct PictureSource {
 };
 
 SDL_Surface* rasterise(const std::string& svg, int w, int h) {
+  const ImageFunctions* img = sdlImage();
+  if (!img) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_Surface* s = img->LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
   return s;
 }
@@ -225,6 +228,7 @@ struct SceneRenderer::Impl {
   TextureCache texts{kTextCacheBytes};
   std::unordered_map<std::string, std::optional<PictureSource>> sources; // empty: bad, reported
 
+  const FontFunctions* ttfLib = nullptr; // SDL_ttf, loaded on the first text not in the cache
   bool ttfStarted = false;
   bool fontFailed = false;
   std::string fontPath;    // found on the first text
@@ -247,7 +251,7 @@ struct SceneRenderer::Impl {
     releaseTextures();
     dropMade();
     closeFonts();
-    if (ttfStarted) TTF_Quit();
+    if (ttfStarted) ttfLib->Quit();
   }
 
   void dropMade() {
@@ -281,7 +285,7 @@ struct SceneRenderer::Impl {
   }
 
   void closeFonts() {
-    if (ttf) TTF_CloseFont(ttf);
+    if (ttf) ttfLib->CloseFont(ttf);
     ttf = nullptr;
     ttfPx = 0;
   }
@@ -367,12 +371,13 @@ struct SceneRenderer::Impl {
   TTF_Font* font(int px) {
     if (fontFailed) return nullptr;
     if (ttf) {
-      if (px != ttfPx && TTF_SetFontSize(ttf, px) != 0) return nullptr;
+      if (px != ttfPx && ttfLib->SetFontSize(ttf, px) != 0) return nullptr;
       ttfPx = px;
       return ttf;
     }
     if (!ttfStarted) {
-      if (TTF_Init() != 0) {
+      ttfLib = sdlTtf();
+      if (!ttfLib || ttfLib->Init() != 0) {
         fontFailed = true;
         log.error(std::string("text: the font library does not start (") + TTF_GetError() +
                   "); texts are not drawn");
@@ -382,7 +387,7 @@ struct SceneRenderer::Impl {
     }
     std::string tried;
     for (const std::string& path : fontCandidates()) {
-      ttf = TTF_OpenFontIndex(path.c_str(), px, 0);
+      ttf = ttfLib->OpenFontIndex(path.c_str(), px, 0);
       if (ttf) {
         fontPath = path;
         ttfPx = px;
@@ -489,14 +494,14 @@ struct SceneRenderer::Impl {
     std::vector<SDL_Surface*> lines;
     int width = 0;
     for (const engine::TextLine& l : layout.lines) {
-      SDL_Surface* s = l.text.empty() ? nullptr : TTF_RenderUTF8_Blended(f, l.text.c_str(), white);
+      SDL_Surface* s = l.text.empty() ? nullptr : ttfLib->RenderUTF8_Blended(f, l.text.c_str(), white);
       lines.push_back(s);
       if (s) width = std::max(width, s->w);
     }
     const int height = static_cast<int>(std::ceil(lineHeight * static_cast<float>(lines.size())));
     SDL_Surface* block = nullptr;
     if (width > 0 && height > 0)
-      block = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, TTF_FontHeight(f)), 32,
+      block = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, ttfLib->FontHeight(f)), 32,
                                              SDL_PIXELFORMAT_ARGB8888);
     for (size_t i = 0; i < lines.size(); ++i) {
       SDL_Surface* s = lines[i];
@@ -645,7 +650,8 @@ bool SceneRenderer::renderToPng(const engine::Scene& scene, const std::string& p
   SDL_RenderFlush(renderer);
   impl_->releaseTextures(); // they belong to this renderer
   SDL_DestroyRenderer(renderer);
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  const ImageFunctions* img = sdlImage();
+  const bool ok = img && img->SavePNG(surface, path.c_str()) == 0;
   if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
   SDL_FreeSurface(surface);
   return ok;

@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #ifdef CAFE_HAVE_X11
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
