@@ -434,7 +434,11 @@ JsonValue JsonValue::get(std::string_view key) const {
   JsonValue found;
   for (std::uint32_t at = at_ + 1; at < end;) {
     const std::uint32_t value = at + 1;
-    if (doc_->textOf(nodes[at]) == key) found = {doc_, value};
+    // Names of one length differ mostly in their first letter.
+    if (nodes[at].size == key.size()) {
+      const std::string_view name = doc_->textOf(nodes[at]);
+      if (key.empty() || (name[0] == key[0] && name == key)) found = {doc_, value};
+    }
     at = nodes[value].end;
   }
   return found;

@@ -28,6 +28,10 @@
 #include "platform/sdl/window.h"
 #endif
 
+#if defined(CAFE_HEADLESS_ONLY) && defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #ifndef CAFE_DATA_DIR
 #define CAFE_DATA_DIR "data"
 #endif
@@ -113,6 +117,14 @@ int check(const platform::FolderAssets& assets, const engine::Registry& registry
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(CAFE_HEADLESS_ONLY) && defined(__GLIBC__)
+  // A headless run is short and small: the few large blocks it allocates and
+  // frees at the start (the scene's object list as it grows, the file
+  // texts) stay in the heap and are used again, instead of being mapped and
+  // unmapped each time and their fresh pages faulted in.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
   std::filesystem::path assetsRoot = CAFE_DATA_DIR;
   platform::ScriptOptions script;
   script.language = platform::systemLanguage();
