@@ -1,6 +1,7 @@
 #include "engine/loader.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -37,6 +38,35 @@ bool checkFields(JsonValue j, std::initializer_list<std::string_view> known, Rep
       ok = false;
     }
   return ok;
+}
+
+// The members an object of the scene data may have, each found once.
+constexpr std::array<std::string_view, 21> kObjectFields = {
+    "name",   "shown", "pos",    "scale",      "angle",    "size",        "blocks",
+    "save",   "image", "text",   "button",     "toggle",   "toggleGroup", "slider",
+    "sprite", "clips", "sounds", "behaviours", "children", "note",        "follows"};
+consteval size_t objectField(std::string_view name) {
+  for (size_t i = 0; i < kObjectFields.size(); ++i)
+    if (kObjectFields[i] == name) return i;
+  throw "not a field of an object";
+}
+
+// One pass over an object's members: each known one into its place (the
+// last, if named twice), the names of the others into `unknown`.
+template <size_t N>
+void pickFields(JsonValue j, const std::array<std::string_view, N>& known, std::array<JsonValue, N>& out,
+                std::vector<std::string_view>& unknown) {
+  for (const auto& m : j) {
+    const std::string_view key = m.key();
+    size_t i = 0;
+    while (i < N &&
+           !(known[i].size() == key.size() && (key.empty() || known[i][0] == key[0]) && known[i] == key))
+      ++i;
+    if (i < N)
+      out[i] = m.value();
+    else
+      unknown.push_back(key);
+  }
 }
 
 // A number the scene can hold: finite and within the range of a float.
@@ -355,43 +385,44 @@ private:
 
   void readObject(JsonValue j, ObjId parent, const std::string& parentPath, Reporter& r) {
     Scene& scene = out_.world.scene;
+    std::array<JsonValue, kObjectFields.size()> m;
+    std::vector<std::string_view> unknown;
+    if (j.isObject()) pickFields(j, kObjectFields, m, unknown);
+    const auto field = [&m](size_t i) { return m[i]; };
     std::string name;
-    if (!j.isObject() || !readAs(j.get("name"), name) || name.empty() ||
+    if (!j.isObject() || !readAs(field(objectField("name")), name) || name.empty() ||
         name.find('/') != std::string::npos) {
       r.add(parentPath, "an object needs a \"name\" (a text without \"/\")");
       return;
     }
     const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
-    checkFields(j, {"name",   "shown", "pos",    "scale",      "angle",    "size",        "blocks",
-                    "save",   "image", "text",   "button",     "toggle",   "toggleGroup", "slider",
-                    "sprite", "clips", "sounds", "behaviours", "children", "note",        "follows"},
-                r, where);
+    for (const std::string_view u : unknown) r.add(where, "unknown field \"" + std::string(u) + "\"");
     Object o;
     std::optional<PendingToggle> pendingToggle;
     o.name = std::move(name);
     o.file = r.file;
-    auto boolField = [&](const char* f, bool& v) {
-      if (const JsonValue fj = j.get(f); fj && !readAs(fj, v))
-        r.add(where, std::string("\"") + f + "\" must be true or false");
+    auto boolField = [&](size_t f, bool& v) {
+      if (const JsonValue fj = field(f); fj && !readAs(fj, v))
+        r.add(where, "\"" + std::string(kObjectFields[f]) + "\" must be true or false");
     };
-    boolField("shown", o.active);
-    boolField("blocks", o.blocks);
-    boolField("save", o.saved);
-    if (const JsonValue pj = j.get("pos"); pj && !readNumbers(pj, &o.pos.x, 2, 3))
+    boolField(objectField("shown"), o.active);
+    boolField(objectField("blocks"), o.blocks);
+    boolField(objectField("save"), o.saved);
+    if (const JsonValue pj = field(objectField("pos")); pj && !readNumbers(pj, &o.pos.x, 2, 3))
       r.add(where, "\"pos\" must be [x, y] or [x, y, z]");
-    if (const JsonValue sj = j.get("scale")) {
+    if (const JsonValue sj = field(objectField("scale"))) {
       float uniform = 1;
       if (sj.isNumber() && readFloat(sj, uniform))
         o.scale = {uniform, uniform, 1};
       else if (!readNumbers(sj, &o.scale.x, 2, 3))
         r.add(where, "\"scale\" must be a number or [x, y(, z)]");
     }
-    if (const JsonValue aj = j.get("angle"); aj && !readNumbers(aj, &o.angle, 1, 1))
+    if (const JsonValue aj = field(objectField("angle")); aj && !readNumbers(aj, &o.angle, 1, 1))
       r.add(where, "\"angle\" must be a number");
-    if (const JsonValue sj = j.get("size"); sj && !readNumbers(sj, &o.size.x, 2, 2))
+    if (const JsonValue sj = field(objectField("size")); sj && !readNumbers(sj, &o.size.x, 2, 2))
       r.add(where, "\"size\" must be [w, h]");
 
-    if (const JsonValue ij = j.get("image")) {
+    if (const JsonValue ij = field(objectField("image"))) {
       if (checkFields(ij, {"picture", "color"}, r, where, "image")) {
         Image img;
         if (const JsonValue pj = ij.get("picture")) {
@@ -405,7 +436,7 @@ private:
         o.image = std::move(img);
       }
     }
-    if (const JsonValue tj = j.get("text")) {
+    if (const JsonValue tj = field(objectField("text"))) {
       if (checkFields(tj, {"text", "color", "size", "align"}, r, where, "text")) {
         Text t;
         if (const JsonValue v = tj.get("text"); v && !readAs(v, t.text))
@@ -428,7 +459,7 @@ private:
         o.text = std::move(t);
       }
     }
-    if (const JsonValue bj = j.get("button")) {
+    if (const JsonValue bj = field(objectField("button"))) {
       if (checkFields(bj, {"op", "arg", "double", "interactable"}, r, where, "button")) {
         Button b;
         if (const JsonValue v = bj.get("arg"); v && !readAs(v, b.arg))
@@ -449,7 +480,7 @@ private:
         o.button = std::move(b);
       }
     }
-    if (const JsonValue tj = j.get("toggle")) {
+    if (const JsonValue tj = field(objectField("toggle"))) {
       if (checkFields(tj, {"on", "group", "graphic"}, r, where, "toggle")) {
         Toggle t;
         if (const JsonValue v = tj.get("on"); v && !readAs(v, t.isOn))
@@ -463,7 +494,7 @@ private:
         o.toggle = t;
       }
     }
-    if (const JsonValue gj = j.get("toggleGroup")) {
+    if (const JsonValue gj = field(objectField("toggleGroup"))) {
       if (checkFields(gj, {"allowSwitchOff"}, r, where, "toggleGroup")) {
         ToggleGroup g;
         if (const JsonValue v = gj.get("allowSwitchOff"); v && !readAs(v, g.allowSwitchOff))
@@ -471,7 +502,7 @@ private:
         o.toggleGroup = g;
       }
     }
-    if (const JsonValue sj = j.get("slider")) {
+    if (const JsonValue sj = field(objectField("slider"))) {
       if (checkFields(sj, {"min", "max", "value", "track", "fill"}, r, where, "slider")) {
         Slider s;
         readAs(sj.get("min"), s.min);
@@ -485,17 +516,17 @@ private:
         o.slider = s;
       }
     }
-    if (const JsonValue sj = j.get("sprite")) {
+    if (const JsonValue sj = field(objectField("sprite"))) {
       Color c;
       if (checkFields(sj, {"color"}, r, where, "sprite") && parseColor(sj.get("color"), c))
         o.spriteColor = c;
       else
         r.add(where, "a sprite needs a \"color\"");
     }
-    if (const JsonValue cj = j.get("clips")) {
+    if (const JsonValue cj = field(objectField("clips"))) {
       if (!readAs(cj, o.clips)) r.add(where, "\"clips\" must be a list of clip names");
     }
-    if (const JsonValue sounds = j.get("sounds")) {
+    if (const JsonValue sounds = field(objectField("sounds"))) {
       if (!sounds.isArray())
         r.add(where, "\"sounds\" must be a list");
       else
@@ -519,7 +550,7 @@ private:
           o.sounds.push_back(std::move(src));
         }
     }
-    if (const JsonValue behaviours = j.get("behaviours")) {
+    if (const JsonValue behaviours = field(objectField("behaviours"))) {
       if (!behaviours.isArray())
         r.add(where, "\"behaviours\" must be a list");
       else
@@ -543,7 +574,7 @@ private:
       if (!b->op.empty()) buttonOps_.push_back({id, false});
       if (!b->doubleOp.empty()) buttonOps_.push_back({id, true});
     }
-    if (const JsonValue fj = j.get("follows")) {
+    if (const JsonValue fj = field(objectField("follows"))) {
       std::string leader;
       if (!readAs(fj, leader) || leader.empty())
         r.add(where, "\"follows\" must name the object whose shown state this one takes");
@@ -553,7 +584,7 @@ private:
     for (const std::string& clip : scene.at(id).clips) clipUses_.push_back({id, clip});
     for (const BehaviourSpec& spec : scene.at(id).behaviours) createController(id, spec, r, where);
 
-    if (const JsonValue children = j.get("children")) {
+    if (const JsonValue children = field(objectField("children"))) {
       if (!children.isArray())
         r.add(where, "\"children\" must be a list");
       else
