@@ -3,11 +3,14 @@
 #include "engine/internal/json.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 #include <set>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -98,24 +101,187 @@ ReadResult parseSave(const std::string& text, const std::string& format) {
   return result;
 }
 
-std::string serialize(const SaveData& data, const std::string& format) {
-  nlohmann::json scenes = nlohmann::json::object();
-  for (const auto& [sceneName, objects] : data.scenes) {
-    nlohmann::json records = nlohmann::json::object();
-    for (const auto& [path, object] : objects) {
-      nlohmann::json record = nlohmann::json::object();
-      if (object.shown) record["shown"] = *object.shown;
-      if (object.pos) record["pos"] = {object.pos->x, object.pos->y, object.pos->z};
-      records[path] = std::move(record);
+// The save's JSON text is written directly, in the layout of a one-space
+// indented dump with the members in name order: a save is made at every
+// quiet change, and building a document tree first costs most of its time.
+class SaveText {
+public:
+  explicit SaveText(size_t expected) { out_.reserve(expected); }
+
+  // Appends `s` as a JSON string; false when it is not valid UTF-8 (no JSON
+  // reader would take it back).
+  bool string(std::string_view s) {
+    out_ += '"';
+    for (size_t i = 0; i < s.size();) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      if (c < 0x80) {
+        escape(c);
+        ++i;
+        continue;
+      }
+      const size_t length = sequenceLength(s, i);
+      if (length == 0) return false;
+      out_.append(s, i, length);
+      i += length;
     }
-    scenes[sceneName] = std::move(records);
+    out_ += '"';
+    return true;
   }
-  nlohmann::json doc = nlohmann::json::object();
-  doc["format"] = format;
-  doc["version"] = SaveFile::kVersion;
-  doc["keys"] = data.keys;
-  doc["scenes"] = std::move(scenes);
-  return doc.dump(1) + "\n";
+  // A number as a reader gives it back; what is not finite has no JSON form.
+  void number(double v) {
+    if (!std::isfinite(v)) {
+      out_ += "null";
+      return;
+    }
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    const std::string_view digits(buffer, ec == std::errc() ? static_cast<size_t>(end - buffer) : 0);
+    out_ += digits;
+    if (digits.find_first_of(".eE") == std::string_view::npos) out_ += ".0";
+  }
+  void raw(std::string_view text) { out_ += text; }
+  void line(int depth) {
+    out_ += '\n';
+    out_.append(static_cast<size_t>(depth), ' ');
+  }
+  std::string take() { return std::move(out_); }
+
+private:
+  void escape(unsigned char c) {
+    switch (c) {
+    case '"':
+      out_ += "\\\"";
+      return;
+    case '\\':
+      out_ += "\\\\";
+      return;
+    case '\b':
+      out_ += "\\b";
+      return;
+    case '\f':
+      out_ += "\\f";
+      return;
+    case '\n':
+      out_ += "\\n";
+      return;
+    case '\r':
+      out_ += "\\r";
+      return;
+    case '\t':
+      out_ += "\\t";
+      return;
+    default:
+      break;
+    }
+    if (c < 0x20) {
+      static const char hex[] = "0123456789abcdef";
+      out_ += "\\u00";
+      out_ += hex[c >> 4];
+      out_ += hex[c & 0xf];
+      return;
+    }
+    out_ += static_cast<char>(c);
+  }
+  // The length of the well-formed UTF-8 sequence at `i` (no overlong forms,
+  // no surrogates, nothing beyond U+10FFFF), 0 when there is none.
+  static size_t sequenceLength(std::string_view s, size_t i) {
+    const auto at = [&](size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
+    const unsigned lead = at(0);
+    size_t length = 0;
+    unsigned low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return 0;
+    }
+    if (at(1) < low || at(1) > high) return 0;
+    for (size_t k = 2; k < length; ++k)
+      if (at(k) < 0x80 || at(k) > 0xBF) return 0;
+    return length;
+  }
+
+  std::string out_;
+};
+
+// The save's text; empty, with `problem` set, when a name cannot be written.
+std::string serialize(const SaveData& data, const std::string& format, std::string& problem) {
+  size_t objects = 0;
+  for (const auto& [sceneName, scene] : data.scenes) objects += scene.size();
+  SaveText t(256 + 48 * data.keys.size() + 128 * objects);
+  const auto refuse = [&problem](const char* what) {
+    problem = std::string(what) + " is not valid UTF-8";
+    return std::string();
+  };
+  t.raw("{");
+  t.line(1);
+  t.raw("\"format\": ");
+  if (!t.string(format)) return refuse("the format tag");
+  t.raw(",");
+  t.line(1);
+  t.raw("\"keys\": {");
+  bool first = true;
+  for (const auto& [key, value] : data.keys) {
+    t.raw(first ? "" : ",");
+    first = false;
+    t.line(2);
+    if (!t.string(key)) return refuse("a key");
+    t.raw(value ? ": true" : ": false");
+  }
+  if (!first) t.line(1);
+  t.raw("},");
+  t.line(1);
+  t.raw("\"scenes\": {");
+  bool firstScene = true;
+  for (const auto& [sceneName, scene] : data.scenes) {
+    t.raw(firstScene ? "" : ",");
+    firstScene = false;
+    t.line(2);
+    if (!t.string(sceneName)) return refuse("a scene name");
+    t.raw(": {");
+    bool firstObject = true;
+    for (const auto& [path, object] : scene) {
+      t.raw(firstObject ? "" : ",");
+      firstObject = false;
+      t.line(3);
+      if (!t.string(path)) return refuse("an object path");
+      t.raw(": {");
+      if (object.pos) {
+        t.line(4);
+        t.raw("\"pos\": [");
+        for (int i = 0; i < 3; ++i) {
+          t.raw(i ? "," : "");
+          t.line(5);
+          t.number(i == 0 ? object.pos->x : i == 1 ? object.pos->y : object.pos->z);
+        }
+        t.line(4);
+        t.raw("]");
+      }
+      if (object.shown) {
+        t.raw(object.pos ? "," : "");
+        t.line(4);
+        t.raw(*object.shown ? "\"shown\": true" : "\"shown\": false");
+      }
+      if (object.pos || object.shown) t.line(3);
+      t.raw("}");
+    }
+    if (!firstObject) t.line(2);
+    t.raw("}");
+  }
+  if (!firstScene) t.line(1);
+  t.raw("},");
+  t.line(1);
+  t.raw("\"version\": " + std::to_string(SaveFile::kVersion));
+  t.line(0);
+  t.raw("}\n");
+  return t.take();
 }
 
 std::string newerText(const std::string& name, std::uint64_t version) {
@@ -246,14 +412,15 @@ bool SaveFile::write(const SaveData& data) {
   // What the earlier writes found: a newer file makes the store read-only,
   // and its one error line was written when it was found.
   if (settle() && readOnly_) return false;
-  std::string text;
+  std::string text, problem;
   try {
-    text = serialize(data, format_);
-  } catch (const nlohmann::json::exception& e) {
-    log_.error("save: not saving " + name_ + "; the game cannot be written as JSON (" + e.what() + ")");
-    return false;
+    text = serialize(data, format_, problem);
   } catch (const std::exception& e) {
     log_.error("save: could not save " + name_ + " (" + e.what() + ")");
+    return false;
+  }
+  if (!problem.empty()) {
+    log_.error("save: not saving " + name_ + "; the game cannot be written as JSON (" + problem + ")");
     return false;
   }
   // Never write what the next start would refuse to read.

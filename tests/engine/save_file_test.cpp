@@ -106,6 +106,61 @@ TEST_F(SaveFileTest, FileIsOneVersionedDocumentWithSortedKeys) {
   EXPECT_LT(text.find("\"a\""), text.find("\"b\""));
 }
 
+// The text is written directly, without a document tree: it is the same as
+// the tree's one-space dump, and reads back as it was, for names that need
+// escapes or are not ASCII and for numbers of every kind a position holds.
+TEST_F(SaveFileTest, TheTextIsTheIndentedJsonOfTheGame) {
+  struct Case {
+    const char* what;
+    SaveData data;
+  };
+  const Case cases[] = {
+      {"empty", game({})},
+      {"keys only", game({{"Gotgamestart", true}, {"Sawmenu", false}})},
+      {"escapes", game({{"quote \" backslash \\ slash / tab \t newline \n", true},
+                        {std::string("nul \0 bell \a del \x7f", 18), true}})},
+      {"not ASCII",
+       game({{"ご注文は☕", true}, {"emoji \xF0\x9F\x8D\xB0", false}}, {{"Ménu", {{"Room/café", kMoved}}}})},
+      {"records of every shape",
+       game({},
+            {{"counter",
+              {{"a", {true, std::nullopt}}, {"b", {std::nullopt, Vec3{1, 2, 3}}}, {"c", {}}, {"d", kMoved}}},
+             {"empty scene", {}}})},
+      {"numbers", game({}, {{"n",
+                             {{"tiny", {std::nullopt, Vec3{0.1f, 1e-7f, -0.0f}}},
+                              {"big", {std::nullopt, Vec3{3.4e38f, -1e6f, 123456.789f}}},
+                              {"whole", {std::nullopt, Vec3{720, -1280, 0}}}}}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset();
+    ASSERT_TRUE(writeFresh(c.data));
+    nlohmann::json scenes = nlohmann::json::object();
+    for (const auto& [name, objects] : c.data.scenes) {
+      nlohmann::json records = nlohmann::json::object();
+      for (const auto& [path, o] : objects) {
+        nlohmann::json record = nlohmann::json::object();
+        if (o.shown) record["shown"] = *o.shown;
+        if (o.pos) record["pos"] = {o.pos->x, o.pos->y, o.pos->z};
+        records[path] = std::move(record);
+      }
+      scenes[name] = std::move(records);
+    }
+    const nlohmann::json doc = {{"format", game::kSaveFormat},
+                                {"version", SaveFile::kVersion},
+                                {"keys", c.data.keys},
+                                {"scenes", std::move(scenes)}};
+    const std::string text = bytesOf("save.json");
+    EXPECT_EQ(nlohmann::json::parse(text), doc);
+    // Numbers far from 1 may take the other of two equal forms (1e+14 for 100000000000000.0).
+    if (std::string(c.what) != "numbers") {
+      EXPECT_EQ(text, doc.dump(1) + "\n");
+    }
+    EXPECT_EQ(loadFresh(), c.data);
+    EXPECT_TRUE(log_.lines.empty());
+  }
+}
+
 // A save written by an earlier build must keep loading, whatever the writer
 // looks like now; what a record holds of the wrong type is left out.
 TEST_F(SaveFileTest, ReadsAVersionOneFileWrittenEarlier) {
@@ -451,6 +506,11 @@ TEST_F(SaveFileTest, DataThatCannotBeSavedIsRefusedWithoutTouchingDisk) {
       {"key not valid UTF-8", game({{"Got\xff", true}})},
       {"scene name not valid UTF-8", game({}, {{"caf\xe9", {}}})},
       {"object path not valid UTF-8", game({}, {{"counter", {{"Room/caf\xe9", kTaken}}}})},
+      {"an overlong form", game({{"Got\xc0\x80", true}})},
+      {"a surrogate", game({{"Got\xed\xa0\x80", true}})},
+      {"beyond U+10FFFF", game({{"Got\xf4\x90\x80\x80", true}})},
+      {"a sequence cut short", game({{"Got\xe3\x81", true}})},
+      {"a lone continuation byte", game({{"Got\x80", true}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
