@@ -3,14 +3,12 @@
 #include "engine/internal/json.h"
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 #include <set>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -133,11 +131,11 @@ public:
       out_ += "null";
       return;
     }
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    const std::string_view digits(buffer, ec == std::errc() ? static_cast<size_t>(end - buffer) : 0);
-    out_ += digits;
-    if (digits.find_first_of(".eE") == std::string_view::npos) out_ += ".0";
+    // The JSON library's own shortest form (the browser's library has no
+    // std::to_chars for floating point).
+    char buffer[64];
+    const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, v);
+    out_.append(buffer, static_cast<size_t>(end - buffer));
   }
   void raw(std::string_view text) { out_ += text; }
   void line(int depth) {

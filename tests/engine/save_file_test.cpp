@@ -129,6 +129,7 @@ TEST_F(SaveFileTest, TheTextIsTheIndentedJsonOfTheGame) {
       {"numbers", game({}, {{"n",
                              {{"tiny", {std::nullopt, Vec3{0.1f, 1e-7f, -0.0f}}},
                               {"big", {std::nullopt, Vec3{3.4e38f, -1e6f, 123456.789f}}},
+                              {"far from 1", {std::nullopt, Vec3{1e14f, 1e15f, 1e-5f}}},
                               {"whole", {std::nullopt, Vec3{720, -1280, 0}}}}}})},
   };
   for (const Case& c : cases) {
@@ -152,10 +153,7 @@ TEST_F(SaveFileTest, TheTextIsTheIndentedJsonOfTheGame) {
                                 {"scenes", std::move(scenes)}};
     const std::string text = bytesOf("save.json");
     EXPECT_EQ(nlohmann::json::parse(text), doc);
-    // Numbers far from 1 may take the other of two equal forms (1e+14 for 100000000000000.0).
-    if (std::string(c.what) != "numbers") {
-      EXPECT_EQ(text, doc.dump(1) + "\n");
-    }
+    EXPECT_EQ(text, doc.dump(1) + "\n");
     EXPECT_EQ(loadFresh(), c.data);
     EXPECT_TRUE(log_.lines.empty());
   }
