@@ -12,9 +12,11 @@ Parts (all by default):
             the floor program, made by the peer's own gen.py and floor.cpp
             (needs godot3-server and nlohmann-json3-dev);
   window    exec to the first window frame of cafe-escape against a bare SDL
-            window opened with the same flags (bench/bare_window.cpp), and the
-            idle window's CPU per second and wake-ups on the title and in the
-            game scene, under Xvfb (xvfb-run);
+            window opened with the same flags (bench/bare_window.cpp), with an
+            empty raster cache (a first start: --cache-dir a new folder each
+            run) and with one a start before has filled (every later start),
+            and the idle window's CPU per second and wake-ups on the title and
+            in the game scene, under Xvfb (xvfb-run);
   data      the shipped data's size, gzipped file by file.
 
 The machine may be shared: run every part in one session and compare medians,
@@ -57,7 +59,7 @@ def timed(cmd, env=None, cwd=None):
 
 def report(label, runs):
     walls, cpus, rsss = zip(*runs)
-    print("%-44s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  (median of %d)" %
+    print("%-52s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  (median of %d)" %
           (label, median(walls) * 1000, median(cpus) * 1000, median(rsss) / 1024, len(runs)))
 
 
@@ -124,18 +126,31 @@ game, bare, runs, idle, work = sys.argv[1], sys.argv[2], int(sys.argv[3]), float
 sys.path.insert(0, os.environ["PERF_TOOLS"])
 from perf import report, timed  # noqa: E402
 
-# Paired: one run of each in turn, so that a shared machine's load falls on all alike.
-starts = {"bare": [], "TitleScene": [], "KALDERUNE": []}
-for _ in range(runs):
-    starts["bare"].append(timed([bare]))
-    for scene in ("TitleScene", "KALDERUNE"):
-        starts[scene].append(timed([game, "--scene", scene, "--data-dir", os.path.join(work, "first"),
-                                    "--frames", "1"]))
-report("bare SDL window: exec to first frame", starts["bare"])
+# The raster cache a start leaves behind (its pictures and texts, written
+# after its first frame): filled by a run that lives past its first frames.
+warm = os.path.join(work, "rasters")
 for scene in ("TitleScene", "KALDERUNE"):
-    report("cafe-escape %s: exec to first frame" % scene, starts[scene])
-    ratio = [g[1] / b[1] for g, b in zip(starts[scene], starts["bare"])]
-    print("%-44s cpu %.2fx the bare window's (median of the pairs)" % ("", statistics.median(ratio)))
+    p = subprocess.Popen([game, "--scene", scene, "--data-dir", os.path.join(work, "fill"), "--cache-dir", warm],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(3)
+    p.terminate()
+    p.wait()
+
+# Paired: one run of each in turn, so that a shared machine's load falls on all alike.
+cases = [(scene, cache) for scene in ("TitleScene", "KALDERUNE") for cache in ("empty", "filled")]
+starts = {"bare": []}
+starts.update({case: [] for case in cases})
+for run in range(runs):
+    starts["bare"].append(timed([bare]))
+    for scene, cache in cases:
+        folder = warm if cache == "filled" else os.path.join(work, "cold-%d-%s" % (run, scene))
+        starts[(scene, cache)].append(timed([game, "--scene", scene, "--data-dir", os.path.join(work, "first"),
+                                             "--cache-dir", folder, "--frames", "1"]))
+report("bare SDL window: exec to first frame", starts["bare"])
+for scene, cache in cases:
+    report("cafe-escape %s, %s cache: first frame" % (scene, cache), starts[(scene, cache)])
+    ratio = [g[1] / b[1] for g, b in zip(starts[(scene, cache)], starts["bare"])]
+    print("%-52s cpu %.2fx the bare window's (median of the pairs)" % ("", statistics.median(ratio)))
 
 def tasks(pid):
     return ["/proc/%d/task/%s" % (pid, t) for t in os.listdir("/proc/%d/task" % pid)]
@@ -161,7 +176,7 @@ def wakeups(pid, main_only):
 for scene in ("TitleScene", "KALDERUNE"):
     per_second, main_cpu, wakes, main_wakes = [], [], [], []
     for _ in range(max(1, runs // 3)):
-        p = subprocess.Popen([game, "--scene", scene, "--data-dir", os.path.join(work, "idle")],
+        p = subprocess.Popen([game, "--scene", scene, "--data-dir", os.path.join(work, "idle"), "--cache-dir", warm],
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(3)  # started, and what moves at the start has settled
         c0, w0, m0, mc0 = cpu(p.pid), wakeups(p.pid, False), wakeups(p.pid, True), cpu(p.pid, True)
