@@ -583,17 +583,52 @@ struct SceneRenderer::Impl {
     SDL_RenderCopyExF(renderer, t, nullptr, &dst, -p.world.angle, nullptr, p.flip());
   }
 
-  void drawTree(const engine::Scene& scene, engine::ObjId id, const CanvasView& view) {
+  // Whether `o` paints all of `clip` (output pixels) with an opaque flat
+  // colour: a colour box, not turned, whose corners lie beyond every pixel
+  // centre of the clip. Whatever was drawn there before it is painted over.
+  static bool coversClip(const engine::Object& o, const Placement& p, const SDL_Rect& clip) {
+    const bool flat = (o.image && o.image->picture.empty() && toSdl(o.image->color).a == 255) ||
+                      (o.spriteColor && toSdl(*o.spriteColor).a == 255);
+    // Any turn, even a whole one, is computed in floating point and can leave
+    // an edge pixel uncovered.
+    if (!flat || p.world.angle != 0.0f) return false;
+    const SDL_FPoint a = p.toOutput(-o.size.x / 2, -o.size.y / 2), b = p.toOutput(o.size.x / 2, o.size.y / 2);
+    const float margin = 0.25f; // well inside the half pixel to each centre
+    return std::min(a.x, b.x) <= static_cast<float>(clip.x) + margin &&
+           std::min(a.y, b.y) <= static_cast<float>(clip.y) + margin &&
+           std::max(a.x, b.x) >= static_cast<float>(clip.x + clip.w) - margin &&
+           std::max(a.y, b.y) >= static_cast<float>(clip.y + clip.h) - margin;
+  }
+
+  // The drawing order is a walk of the shown objects, each before its
+  // children. `seen` counts the objects that draw something; `cover` becomes
+  // the count at the last one that paints the whole clip over.
+  void findCover(const engine::Scene& scene, engine::ObjId id, const CanvasView& view, const SDL_Rect& clip,
+                 long& seen, long& cover) const {
+    const engine::Object& o = scene.at(id);
+    if (!o.active) return;
+    if (o.image || o.spriteColor || o.slider || o.text) {
+      if ((o.image || o.spriteColor) && coversClip(o, Placement{scene.world(id), view}, clip)) cover = seen;
+      ++seen;
+    }
+    for (engine::ObjId c : o.children) findCover(scene, c, view, clip, seen, cover);
+  }
+
+  // Draws the objects from the `from`th that draws something on (those before
+  // it are painted over: neither drawn nor rasterised).
+  void drawTree(const engine::Scene& scene, engine::ObjId id, const CanvasView& view, long& seen, long from) {
     const engine::Object& o = scene.at(id);
     if (!o.active) return; // the whole subtree is hidden
     if (o.image || o.spriteColor || o.slider || o.text) {
-      const Placement p{scene.world(id), view};
-      if (o.image) drawImage(o, *o.image, p);
-      if (o.spriteColor) fillRect(o, p, *o.spriteColor);
-      if (o.slider) drawSlider(o, *o.slider, p);
-      if (o.text) drawText(o, *o.text, p);
+      if (seen++ >= from) {
+        const Placement p{scene.world(id), view};
+        if (o.image) drawImage(o, *o.image, p);
+        if (o.spriteColor) fillRect(o, p, *o.spriteColor);
+        if (o.slider) drawSlider(o, *o.slider, p);
+        if (o.text) drawText(o, *o.text, p);
+      }
     }
-    for (engine::ObjId c : o.children) drawTree(scene, c, view);
+    for (engine::ObjId c : o.children) drawTree(scene, c, view, seen, from);
   }
 };
 
@@ -629,7 +664,12 @@ void SceneRenderer::draw(SDL_Renderer* renderer, const engine::Scene& scene, con
   const SDL_Rect clip{static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
                       static_cast<int>(std::lround(canvas.w)), static_cast<int>(std::lround(canvas.h))};
   SDL_RenderSetClipRect(renderer, &clip);
-  if (!scene.objects.empty()) impl_->drawTree(scene, 0, view);
+  if (!scene.objects.empty()) {
+    long seen = 0, cover = 0;
+    impl_->findCover(scene, 0, view, clip, seen, cover);
+    seen = 0;
+    impl_->drawTree(scene, 0, view, seen, cover);
+  }
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
