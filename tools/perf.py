@@ -59,7 +59,7 @@ def timed(cmd, env=None, cwd=None):
 
 def report(label, runs):
     walls, cpus, rsss = zip(*runs)
-    print("%-52s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  (median of %d)" %
+    print("%-58s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  (median of %d)" %
           (label, median(walls) * 1000, median(cpus) * 1000, median(rsss) / 1024, len(runs)))
 
 
@@ -112,6 +112,13 @@ def window(args, work):
     # Runs inside xvfb-run: one display for every run.
     with open(inner, "w") as f:
         f.write(WINDOW_PART)
+    # A game continued after the opening: its first frame is the room, not
+    # the opening's panel over it.
+    script = os.path.join(work, "continued.play")
+    with open(script, "w") as f:
+        f.write("scene KALDERUNE\nmark Gotopening\nrestart\nframes 1\n")
+    subprocess.run([os.path.join(args.build, "cafe-escape-headless"), "--headless", "--script", script, "--scene",
+                    "KALDERUNE", "--data-dir", os.path.join(work, "continued")], check=True, stdout=subprocess.DEVNULL)
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=os.path.join(work, "xdg"),
                PERF_TOOLS=os.path.dirname(os.path.abspath(__file__)))
     subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1080x1920x24", sys.executable, inner, game, bare,
@@ -119,7 +126,7 @@ def window(args, work):
 
 
 WINDOW_PART = r'''
-import os, statistics, subprocess, sys, time
+import os, shutil, statistics, subprocess, sys, time
 game, bare, runs, idle, work = sys.argv[1], sys.argv[2], int(sys.argv[3]), float(sys.argv[4]), sys.argv[5]
 
 # The same timing as tools/perf.py's own (this runs as a script of its own, under xvfb-run).
@@ -128,29 +135,37 @@ from perf import report, timed  # noqa: E402
 
 # The raster cache a start leaves behind (its pictures and texts, written
 # after its first frame): filled by a run that lives past its first frames.
+# The scenes as a first start shows them (a new game: the game scene under
+# its opening's panel) and a game continued after the opening.
+starts_as = [("TitleScene", "first"), ("KALDERUNE", "first"), ("KALDERUNE", "continued")]
 warm = os.path.join(work, "rasters")
-for scene in ("TitleScene", "KALDERUNE"):
-    p = subprocess.Popen([game, "--scene", scene, "--data-dir", os.path.join(work, "fill"), "--cache-dir", warm],
+for scene, save in starts_as:
+    folder = os.path.join(work, "fill-" + save)
+    if save == "continued":
+        shutil.copytree(os.path.join(work, "continued"), folder, dirs_exist_ok=True)
+    p = subprocess.Popen([game, "--scene", scene, "--data-dir", folder, "--cache-dir", warm],
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(3)
+    time.sleep(3)  # past the first frames: what they rasterised is in the cache
     p.terminate()
     p.wait()
 
 # Paired: one run of each in turn, so that a shared machine's load falls on all alike.
-cases = [(scene, cache) for scene in ("TitleScene", "KALDERUNE") for cache in ("empty", "filled")]
+cases = [(scene, save, cache) for scene, save in starts_as for cache in ("empty", "filled")]
 starts = {"bare": []}
 starts.update({case: [] for case in cases})
 for run in range(runs):
     starts["bare"].append(timed([bare]))
-    for scene, cache in cases:
-        folder = warm if cache == "filled" else os.path.join(work, "cold-%d-%s" % (run, scene))
-        starts[(scene, cache)].append(timed([game, "--scene", scene, "--data-dir", os.path.join(work, "first"),
-                                             "--cache-dir", folder, "--frames", "1"]))
+    for scene, save, cache in cases:
+        folder = warm if cache == "filled" else os.path.join(work, "cold-%d-%s-%s" % (run, scene, save))
+        starts[(scene, save, cache)].append(timed([game, "--scene", scene, "--data-dir", os.path.join(work, save),
+                                                   "--cache-dir", folder, "--frames", "1"]))
 report("bare SDL window: exec to first frame", starts["bare"])
-for scene, cache in cases:
-    report("cafe-escape %s, %s cache: first frame" % (scene, cache), starts[(scene, cache)])
-    ratio = [g[1] / b[1] for g, b in zip(starts[(scene, cache)], starts["bare"])]
-    print("%-52s cpu %.2fx the bare window's (median of the pairs)" % ("", statistics.median(ratio)))
+for case in cases:
+    scene, save, cache = case
+    label = "%s%s, %s cache" % (scene, " continued" if save == "continued" else "", cache)
+    report("cafe-escape %s: first frame" % label, starts[case])
+    ratio = [g[1] / b[1] for g, b in zip(starts[case], starts["bare"])]
+    print("%-58s cpu %.2fx the bare window's (median of the pairs)" % ("", statistics.median(ratio)))
 
 def tasks(pid):
     return ["/proc/%d/task/%s" % (pid, t) for t in os.listdir("/proc/%d/task" % pid)]
