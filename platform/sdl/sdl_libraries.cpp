@@ -13,49 +13,49 @@ template <class Functions> struct Loaded {
   std::string error; // why it did not load; empty when it did
 };
 
+// The functions, or null with SDL's error set to why the library did not load.
+template <class Functions> const Functions* functionsOf(const Loaded<Functions>& loaded) {
+  if (loaded.error.empty()) return &loaded.functions;
+  SDL_SetError("%s", loaded.error.c_str());
+  return nullptr;
+}
+
+// Loaded for the process's life, as the library is; `bind` looks up each function.
+template <class Functions, class Bind>
+Loaded<Functions>* load(const char* what, std::initializer_list<const char*> names, Bind bind) {
+  auto* l = new Loaded<Functions>;
+  if (l->library.load(names, l->error) && bind(l->library, l->functions, l->error))
+    l->error.clear();
+  else
+    l->error = std::string(what) + " does not load: " + l->error;
+  return l;
+}
+
 } // namespace
 
 const ImageFunctions* sdlImage() {
-  static Loaded<ImageFunctions>* loaded = [] {
-    auto* l = new Loaded<ImageFunctions>; // for the process's life, as the library is
-    ImageFunctions& f = l->functions;
-    if (!(l->library.load({"libSDL2_image-2.0.so.0", "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"},
-                          l->error) &&
-          l->library.bind(f.LoadSizedSVG_RW, "IMG_LoadSizedSVG_RW", l->error) &&
-          l->library.bind(f.SavePNG, "IMG_SavePNG", l->error)))
-      l->error = "SDL_image does not load: " + l->error;
-    else
-      l->error.clear();
-    return l;
-  }();
-  if (!loaded->error.empty()) {
-    SDL_SetError("%s", loaded->error.c_str());
-    return nullptr;
-  }
-  return &loaded->functions;
+  static const Loaded<ImageFunctions>* loaded = load<ImageFunctions>(
+      "SDL_image", {"libSDL2_image-2.0.so.0", "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"},
+      [](SharedLibrary& lib, ImageFunctions& f, std::string& error) {
+        return lib.bind(f.LoadSizedSVG_RW, "IMG_LoadSizedSVG_RW", error) &&
+               lib.bind(f.SavePNG, "IMG_SavePNG", error);
+      });
+  return functionsOf(*loaded);
 }
 
 const FontFunctions* sdlTtf() {
-  static Loaded<FontFunctions>* loaded = [] {
-    auto* l = new Loaded<FontFunctions>;
-    FontFunctions& f = l->functions;
-    if (!(l->library.load({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf-2.0.0.dylib", "SDL2_ttf.dll"}, l->error) &&
-          l->library.bind(f.Init, "TTF_Init", l->error) && l->library.bind(f.Quit, "TTF_Quit", l->error) &&
-          l->library.bind(f.OpenFontIndex, "TTF_OpenFontIndex", l->error) &&
-          l->library.bind(f.CloseFont, "TTF_CloseFont", l->error) &&
-          l->library.bind(f.SetFontSize, "TTF_SetFontSize", l->error) &&
-          l->library.bind(f.RenderUTF8_Blended, "TTF_RenderUTF8_Blended", l->error) &&
-          l->library.bind(f.FontHeight, "TTF_FontHeight", l->error)))
-      l->error = "SDL_ttf does not load: " + l->error;
-    else
-      l->error.clear();
-    return l;
-  }();
-  if (!loaded->error.empty()) {
-    SDL_SetError("%s", loaded->error.c_str());
-    return nullptr;
-  }
-  return &loaded->functions;
+  static const Loaded<FontFunctions>* loaded =
+      load<FontFunctions>("SDL_ttf", {"libSDL2_ttf-2.0.so.0", "libSDL2_ttf-2.0.0.dylib", "SDL2_ttf.dll"},
+                          [](SharedLibrary& lib, FontFunctions& f, std::string& error) {
+                            return lib.bind(f.Init, "TTF_Init", error) &&
+                                   lib.bind(f.Quit, "TTF_Quit", error) &&
+                                   lib.bind(f.OpenFontIndex, "TTF_OpenFontIndex", error) &&
+                                   lib.bind(f.CloseFont, "TTF_CloseFont", error) &&
+                                   lib.bind(f.SetFontSize, "TTF_SetFontSize", error) &&
+                                   lib.bind(f.RenderUTF8_Blended, "TTF_RenderUTF8_Blended", error) &&
+                                   lib.bind(f.FontHeight, "TTF_FontHeight", error);
+                          });
+  return functionsOf(*loaded);
 }
 
 } // namespace platform

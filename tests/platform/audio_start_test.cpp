@@ -8,17 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "error_lines.h"
+
 #include "platform/common/folder_assets.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace {
-
-class Lines final : public engine::Log {
-public:
-  void info(std::string_view) override {}
-  void error(std::string_view line) override { errors.emplace_back(line); }
-  std::vector<std::string> errors;
-};
 
 struct Case {
   const char* name;
@@ -32,7 +27,7 @@ class AudioStart : public ::testing::TestWithParam<Case> {};
 TEST_P(AudioStart, WhatWasAskedForBeforeTheStartBeginsWithIt) {
   const Case& c = GetParam();
   const platform::FolderAssets assets(CAFE_DATA_DIR);
-  Lines log;
+  ErrorLines log;
   platform::SdlAudio audio(assets, log);
   std::vector<int> handles;
   for (const std::string& clip : c.loops) handles.push_back(audio.startLoop(clip));
@@ -71,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioStart,
 // Without a device (a driver that is not there) the game runs silent and says so.
 TEST(AudioStartSilent, NoDeviceIsReportedAndNothingPlays) {
   const platform::FolderAssets assets(CAFE_DATA_DIR);
-  Lines log;
+  ErrorLines log;
   platform::SdlAudio audio(assets, log);
   const int handle = audio.startLoop("music_cafe");
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

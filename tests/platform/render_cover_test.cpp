@@ -12,18 +12,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "error_lines.h"
+
 #include "engine/scene.h"
 #include "platform/common/folder_assets.h"
 #include "platform/sdl/renderer.h"
 
 namespace {
-
-class Lines final : public engine::Log {
-public:
-  void info(std::string_view) override {}
-  void error(std::string_view line) override { errors.emplace_back(line); }
-  std::vector<std::string> errors;
-};
 
 struct Case {
   const char* name;
@@ -62,7 +57,7 @@ TEST_P(CoverTest, WhatAnOpaqueFullCanvasBoxHidesIsNotDrawn) {
   scene.add(above, 0);
 
   const platform::FolderAssets assets(CAFE_TEST_DATA);
-  Lines log;
+  ErrorLines log;
   const std::string file =
       (std::filesystem::temp_directory_path() / ("cafe-cover-" + std::to_string(::getpid()) + ".png"))
           .string();
