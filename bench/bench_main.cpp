@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/app.h"
+#include "engine/internal/json_reader.h"
 #include "engine/loader.h"
 #include "game/register.h"
 #include "platform/common/folder_assets.h"
@@ -35,6 +36,25 @@ void BM_LoadGameScene(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
+
+// Parsing alone: the game scene's files, read once beforehand, each parsed
+// by the engine's JSON reader as the load does, into one document used again.
+void BM_ParseGameSceneFiles(benchmark::State& state) {
+  std::vector<std::string> texts;
+  size_t bytes = 0;
+  for (const std::string& name : kAssets.files("scenes/KALDERUNE")) {
+    texts.push_back(kAssets.read("scenes/KALDERUNE/" + name, engine::kSceneFileLimits.maxBytes).bytes);
+    bytes += texts.back().size();
+  }
+  engine::JsonDoc doc;
+  std::string problem;
+  for (auto _ : state)
+    for (const std::string& text : texts)
+      if (!doc.parse(text, engine::kSceneFileLimits, problem)) state.SkipWithError(problem.c_str());
+  state.counters["files"] = static_cast<double>(texts.size());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_ParseGameSceneFiles)->Unit(benchmark::kMillisecond);
 
 // The game scene grown to `times` its objects: each extra copy is the whole
 // scene's tree again (every component, behaviour-free, names made unique)
