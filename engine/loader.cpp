@@ -681,9 +681,21 @@ private:
       const Controller& c = *out_.world.controllers[i];
       Reporter r{scene.at(c.self).file, out_.errors};
       std::vector<std::string> names = c.operations().namesUsed();
-      for (std::string& n : c.requiredNames()) names.push_back(std::move(n));
-      std::sort(names.begin(), names.end());
-      names.erase(std::unique(names.begin(), names.end()), names.end());
+      std::vector<std::string> required = c.requiredNames();
+      // Sorted together, each once, only when a name is missing or doubled:
+      // the messages come in name order.
+      const auto found = [&](const std::string& n) {
+        return n.find('/') != std::string::npos ? scene.find(n) != kNoObj : scene.count(n) == 1;
+      };
+      const bool allFound = std::all_of(names.begin(), names.end(), found) &&
+                            std::all_of(required.begin(), required.end(), found);
+      if (allFound) {
+        names.clear();
+      } else {
+        for (std::string& n : required) names.push_back(std::move(n));
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+      }
       std::vector<std::string> problems;
       for (const std::string& picture : c.picturesUsed())
         if (std::string problem = pictureProblemOf(picture); !problem.empty())
