@@ -33,8 +33,6 @@ std::vector<std::string> OperationTable::namesUsed() const {
   };
   for (const Operation& o : ops_) collect(o.steps);
   for (const auto& [name, steps] : sequences_) collect(steps);
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 

@@ -118,7 +118,8 @@ public:
   const Steps* sequence(const std::string& name) const;
   const std::vector<Operation>& all() const { return ops_; }
   const std::unordered_map<std::string, Steps>& sequences() const { return sequences_; }
-  // Every object name the rows refer to.
+  // Every object name the rows refer to, as the rows give them: unsorted,
+  // and a name used twice is there twice.
   std::vector<std::string> namesUsed() const;
 
 private:
