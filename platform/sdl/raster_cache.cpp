@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -173,7 +174,15 @@ void RasterCache::keepUnderCap(std::uint64_t adding) {
   std::error_code ec;
   if (!bytes_ || *bytes_ + adding > cap_) {
     std::uint64_t total = 0;
+    const auto stale = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+      // A write cut off (the process killed between writing and renaming)
+      // leaves its temporary file: gone once it is an hour old.
+      if (it->path().extension().string().rfind(".tmp", 0) == 0) {
+        std::error_code old;
+        if (it->last_write_time(old) < stale && !old) fs::remove(it->path(), old);
+        continue;
+      }
       if (it->path().extension() != kExtension || !it->is_regular_file(ec)) continue;
       const std::uint64_t size = it->file_size(ec);
       if (ec) continue;

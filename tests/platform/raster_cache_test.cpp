@@ -165,6 +165,18 @@ TEST_F(RasterCacheTest, OverItsCapTheFilesUsedLongestAgoGo) {
   EXPECT_TRUE(later.find("e", w, h, kFormat));
 }
 
+TEST_F(RasterCacheTest, AWriteCutOffLeavesNothingBehindForLong) {
+  fs::create_directories(dir_);
+  const fs::path old = dir_ / "0123456789abcdef-4x4.px.tmp4242",
+                 fresh = dir_ / "fedcba9876543210-4x4.px.tmp4343";
+  for (const fs::path& f : {old, fresh}) std::ofstream(f) << "half a raster";
+  fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  RasterCache cache(dir_);
+  ASSERT_TRUE(cache.store("x", 2, 2, kFormat, packed(2, 2, 1).data(), 8));
+  EXPECT_FALSE(fs::exists(old)) << "an hour old: its writer is gone";
+  EXPECT_TRUE(fs::exists(fresh)) << "perhaps another start writing it now";
+}
+
 TEST(RasterCacheWithoutFolder, StoresAndFindsNothing) {
   RasterCache cache{fs::path()};
   const std::vector<std::uint8_t> p(16, 1);
