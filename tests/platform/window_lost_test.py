@@ -58,7 +58,8 @@ def run_case(args, how, root):
     before = saved_keys(data)
     server, display = start_x_server()
     env.update(DISPLAY=display, SDL_VIDEODRIVER="x11")
-    game = subprocess.Popen([args.game, "--data-dir", str(data), "--scene", "KALDERUNE", "--lang", "en"],
+    game = subprocess.Popen([args.game, "--data-dir", str(data), "--cache-dir", str(data / "rasters"), "--scene",
+                             "KALDERUNE", "--lang", "en"],
                             env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     problems = []
     try:
