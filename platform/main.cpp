@@ -50,7 +50,7 @@ const char* kUsage = R"(usage:
               [--offline] [--screenshot OUT.png] [--verbose]
       run a play script at 60 frames a second; exit 0 when it passes, 1 with
       the failing line otherwise. Without --data-dir a fresh temporary folder
-      holds the save.
+      holds the save (and no log file), removed at exit.
   cafe-escape check
       validate the scene data of every scene
 common options:

@@ -5,6 +5,7 @@
 namespace platform {
 
 AppLog::AppLog(const std::filesystem::path& file, bool echoAll) : echoAll_(echoAll) {
+  if (file.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   file_.open(file, std::ios::app);

@@ -1,7 +1,8 @@
 #pragma once
 // The debug log of a running app: every line goes to the log file in the
 // data folder, errors (and with `echoAll`, every line) to standard error,
-// and all lines are kept in memory for play-script expectations.
+// and all lines are kept in memory for play-script expectations. With an
+// empty file name there is no log file (a folder removed at exit).
 #include <filesystem>
 #include <fstream>
 

@@ -170,7 +170,10 @@ private:
       if (!mkdtemp(tmpl.data())) throw Failure("cannot make a temporary data folder");
       dataDir_ = ownedDir_ = tmpl;
     }
-    log_ = std::make_unique<AppLog>(dataDir_ / "cafe-escape.log", opts_.verbose);
+    // A folder of its own is removed at exit, its log with it: the lines go
+    // to memory (the expectations) and standard error only.
+    log_ = std::make_unique<AppLog>(
+        ownedDir_.empty() ? dataDir_ / "cafe-escape.log" : std::filesystem::path(), opts_.verbose);
   }
 
   void launch() {
