@@ -75,16 +75,22 @@ void Controller::log(const std::string& line) { world->info(line); }
 
 void Registry::add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
 
-void Registry::addMoves(const std::vector<Operation>& moves) {
-  for (const Operation& m : moves) {
-    moves_.insert(m.name);
-    // A move's first shown object is the view it walks to.
-    for (const Step& s : m.steps)
-      if (s.kind == StepKind::Show) {
-        views_.insert(s.name);
-        break;
-      }
-  }
+void Registry::addMoves(MovesSource moves) { movesToLearn_.push_back(std::move(moves)); }
+
+void Registry::learnMoves() const {
+  if (movesToLearn_.empty()) return;
+  std::vector<MovesSource> sources = std::move(movesToLearn_);
+  movesToLearn_.clear();
+  for (const MovesSource& source : sources)
+    for (const Operation& m : source()) {
+      moves_.insert(m.name);
+      // A move's first shown object is the view it walks to.
+      for (const Step& s : m.steps)
+        if (s.kind == StepKind::Show) {
+          views_.insert(s.name);
+          break;
+        }
+    }
 }
 
 const Registry::Factory* Registry::find(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -217,15 +218,27 @@ public:
   // takes them to find a button; the object each shows first is a view), and
   // the objects that are places on the inventory bar (two shown places never
   // overlap, so a held item is always one tap away).
-  void addMoves(const std::vector<Operation>& moves);
-  bool isMove(const std::string& op) const { return moves_.count(op) != 0; }
-  bool isView(const std::string& name) const { return views_.count(name) != 0; }
+  // The moves are read the first time they are asked about, so a process
+  // that never asks (the window, a script without `reach`) does not build them.
+  using MovesSource = std::function<std::span<const Operation>()>;
+  void addMoves(MovesSource moves);
+  bool isMove(const std::string& op) const {
+    learnMoves();
+    return moves_.count(op) != 0;
+  }
+  bool isView(const std::string& name) const {
+    learnMoves();
+    return views_.count(name) != 0;
+  }
   void addPlaces(const std::vector<std::string>& names) { places_.insert(names.begin(), names.end()); }
   bool isPlace(const std::string& name) const { return places_.count(name) != 0; }
 
 private:
   std::unordered_map<std::string, Factory> factories_;
-  std::set<std::string> moves_, views_, places_;
+  void learnMoves() const;
+  mutable std::vector<MovesSource> movesToLearn_;
+  mutable std::set<std::string> moves_, views_;
+  std::set<std::string> places_;
 };
 
 // Reports every field of `fields` not in `known`.

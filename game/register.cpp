@@ -51,7 +51,10 @@ void registerBehaviours(engine::Registry& registry) {
   registry.add(Stayinside::kClass, plain<Stayinside>());
   registry.add(OpenText::kClass, OpenText::factory());
   // For play scripts: the walks between views and the inventory's places.
-  registry.addMoves(allMoves());
+  registry.addMoves([] {
+    const GameOperations& ops = gameOperations();
+    return std::span(ops.table.all()).first(ops.moveCount);
+  });
   registry.addPlaces(inventoryPlaces());
 }
 

@@ -9,10 +9,7 @@
 
 namespace game {
 
-const engine::OperationTable& GameManager::operations() const {
-  static const engine::OperationTable table(allOperations(), allSequences());
-  return table;
-}
+const engine::OperationTable& GameManager::operations() const { return gameOperations().table; }
 
 std::vector<std::string> GameManager::requiredNames() const {
   std::vector<std::string> names = allRequiredNames();

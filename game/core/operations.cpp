@@ -9,6 +9,8 @@ template <class T> void append(std::vector<T>& to, std::vector<T> from) {
   for (T& x : from) to.push_back(std::move(x));
 }
 
+void appendOtherOperations(std::vector<engine::Operation>& ops);
+
 } // namespace
 
 std::vector<engine::Operation> allMoves() {
@@ -30,8 +32,19 @@ std::vector<engine::Operation> allMoves() {
   return moves;
 }
 
-std::vector<engine::Operation> allOperations() {
-  std::vector<engine::Operation> ops = allMoves();
+const GameOperations& gameOperations() {
+  static const GameOperations built = [] {
+    std::vector<engine::Operation> ops = allMoves();
+    const size_t moveCount = ops.size();
+    appendOtherOperations(ops);
+    return GameOperations{engine::OperationTable(std::move(ops), allSequences()), moveCount};
+  }();
+  return built;
+}
+
+namespace {
+
+void appendOtherOperations(std::vector<engine::Operation>& ops) {
   append(ops, soundOperations());
   append(ops, inventoryOperations());
   append(ops, dialOperations());
@@ -50,8 +63,9 @@ std::vector<engine::Operation> allOperations() {
   append(ops, boutiqueOperations());
   append(ops, windowRoomOperations());
   append(ops, washroomOperations());
-  return ops;
 }
+
+} // namespace
 
 std::unordered_map<std::string, engine::Steps> allSequences() {
   std::unordered_map<std::string, engine::Steps> sequences;

@@ -67,8 +67,16 @@ std::vector<engine::Operation> washroomMoves();
 std::vector<engine::Operation> washroomOperations();
 std::vector<std::string> washroomNames();
 
-std::vector<engine::Operation> allMoves();      // every area's moves
-std::vector<engine::Operation> allOperations(); // the moves and every other operation
+std::vector<engine::Operation> allMoves(); // every area's moves
+
+// The game manager's operations, built once in a process and shared by the
+// manager and the play scripts' registry: every area's moves first
+// (`moveCount` of them), then every other operation.
+struct GameOperations {
+  engine::OperationTable table;
+  size_t moveCount = 0;
+};
+const GameOperations& gameOperations();
 std::unordered_map<std::string, engine::Steps> allSequences();
 std::vector<std::string> allRequiredNames();
 
