@@ -1,5 +1,8 @@
 #include "platform/common/folder_assets.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -44,13 +47,21 @@ std::vector<std::string> FolderAssets::list(const std::string& folder) const {
 
 std::vector<std::string> FolderAssets::files(const std::string& folder) const {
   // The folder's listing tells most entries' kinds; only a link (or an entry
-  // of no told kind) is looked at on its own, as isFile would.
+  // of no told kind) is looked at on its own, as isFile would. Read with
+  // readdir: the names as they are, without a path made for every entry.
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(root_ / folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code kindError;
-    if (it->is_regular_file(kindError)) names.push_back(it->path().filename().string());
+  const std::string dir = (root_ / folder).string();
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return names;
+  while (const dirent* e = ::readdir(d)) {
+    bool file = e->d_type == DT_REG;
+    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      struct stat st;
+      file = ::stat((dir + "/" + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+    if (file) names.emplace_back(e->d_name);
   }
+  ::closedir(d);
   std::sort(names.begin(), names.end());
   return names;
 }
