@@ -76,10 +76,13 @@ void SdlAudio::start() {
 }
 
 bool SdlAudio::openDevice() {
-  // CD rate first; the clips themselves are 22050 Hz, so that rate will do
-  // where the device refuses the higher one.
-  if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0 &&
-      mix_->OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+  // The clips' own rate first (22050 Hz mono): nothing to resample, half the
+  // samples of the CD rate, which is the fall-back. A buffer lasts 93 ms
+  // either way: the sound thread wakes 11 times a second while music plays
+  // (with 46 ms buffers it was 22, at twice the CPU), and a sound starts at
+  // most one buffer after its tap.
+  if (mix_->OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 2048) != 0 &&
+      mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 4096) != 0)
     return false;
   int frequency = 0, channels = 0;
   Uint16 format = 0;
