@@ -30,6 +30,7 @@
 
 #if defined(CAFE_HEADLESS_ONLY) && defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
 #endif
 
 #ifndef CAFE_DATA_DIR
@@ -124,6 +125,20 @@ int main(int argc, char** argv) {
   // unmapped each time and their fresh pages faulted in.
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#ifdef MADV_POPULATE_WRITE
+  // The game scene's load fills about 3.5 MB of heap: its pages are faulted
+  // in by one call, not one fault a page. The block goes back to the heap's
+  // top and is used again, so the peak is the same.
+  {
+    constexpr size_t kHeapAtStart = size_t{3} << 20;
+    if (char* block = static_cast<char*>(malloc(kHeapAtStart))) {
+      const uintptr_t page = 4096, start = reinterpret_cast<uintptr_t>(block);
+      const uintptr_t from = (start + page - 1) & ~(page - 1), to = (start + kHeapAtStart) & ~(page - 1);
+      madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+      free(block);
+    }
+  }
+#endif
 #endif
   std::filesystem::path assetsRoot = CAFE_DATA_DIR;
   platform::ScriptOptions script;
