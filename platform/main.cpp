@@ -222,6 +222,9 @@ int main(int argc, char** argv) {
       return 2;
     }
     script.dataDir = dataDir;
+#if defined(CAFE_HEADLESS_ONLY) && defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    script.exitsAfter = true; // the debug and sanitizer builds still free everything, checked for leaks
+#endif
 #ifdef CAFE_HEADLESS_ONLY
     if (!script.screenshot.empty()) {
       std::cerr << "--screenshot needs cafe-escape, the desktop build, which draws\n";

@@ -98,10 +98,13 @@ public:
     currentScene_ = o.scene;
   }
 
-  ~Driver() {
+  ~Driver() { removeOwnedDir(); }
+
+  void removeOwnedDir() {
     if (!ownedDir_.empty()) {
       std::error_code ec;
       std::filesystem::remove_all(ownedDir_, ec);
+      ownedDir_.clear();
     }
   }
 
@@ -793,6 +796,12 @@ private:
 
 int runScript(const ScriptOptions& options, const engine::AssetSource& assets,
               const engine::Registry& registry, const engine::Settings& settings, const ShotFunction& shot) {
+  if (options.exitsAfter) {
+    auto* driver = new Driver(options, assets, registry, settings, shot); // taken back by the exit
+    const int result = driver->run();
+    driver->removeOwnedDir();
+    return result;
+  }
   Driver driver(options, assets, registry, settings, shot);
   return driver.run();
 }

@@ -23,6 +23,10 @@ struct ScriptOptions {
   std::filesystem::path screenshot; // the final frame, when set
   bool verbose = false;
   double maxSeconds = 0; // fails a script that plays longer (game seconds); 0: no limit
+  // The process ends right after the script: its temporary folder is still
+  // removed, but the app and its scenes are left for the exit to take back
+  // whole instead of being freed object by object.
+  bool exitsAfter = false;
 };
 
 // Renders a scene to a PNG file; set by the back-end that can draw.
