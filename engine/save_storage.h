@@ -109,4 +109,21 @@ public:
   int reads = 0;  // reads of a file that is there
 };
 
+// Passes every call on to the storage in memory it holds: the base of a
+// test's or a tool's storage that watches or holds back a few of the calls.
+class ForwardingStorage : public SaveStorage {
+public:
+  StoredFile read(const std::string& name) override { return inner.read(name); }
+  StorageResult write(const std::string& name, const std::string& bytes) override {
+    return inner.write(name, bytes);
+  }
+  StorageResult copy(const std::string& from, const std::string& to) override { return inner.copy(from, to); }
+  StorageResult move(const std::string& from, const std::string& to) override { return inner.move(from, to); }
+  StorageResult remove(const std::string& name) override { return inner.remove(name); }
+  std::vector<std::string> list() override { return inner.list(); }
+  std::string stamp(const std::string& name) override { return inner.stamp(name); }
+
+  MemoryStorage inner;
+};
+
 } // namespace engine

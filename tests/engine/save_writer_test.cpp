@@ -93,9 +93,8 @@ public:
 // A storage in memory whose writes run on the watched thread. One write of
 // the save can be held until the test lets it go; the saves put in place
 // are kept in order.
-class ThreadedStorage final : public SaveStorage {
+class ThreadedStorage final : public ForwardingStorage {
 public:
-  StoredFile read(const std::string& n) override { return inner.read(n); }
   StorageResult write(const std::string& n, const std::string& b) override {
     if (n == "save.json") {
       if (holdNext) {
@@ -109,14 +108,8 @@ public:
     }
     return inner.write(n, b);
   }
-  StorageResult copy(const std::string& f, const std::string& t) override { return inner.copy(f, t); }
-  StorageResult move(const std::string& f, const std::string& t) override { return inner.move(f, t); }
-  StorageResult remove(const std::string& n) override { return inner.remove(n); }
-  std::vector<std::string> list() override { return inner.list(); }
-  std::string stamp(const std::string& n) override { return inner.stamp(n); }
   SaveWorker& worker() override { return thread; }
 
-  MemoryStorage inner;
   WatchedThread thread;
   bool holdNext = false; // set before the write is handed over
   Signal held, release;

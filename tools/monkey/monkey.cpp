@@ -53,9 +53,8 @@ public:
 
 // The save's storage, in memory, that sees every save put in place and
 // checks that the game was quiet when it was written.
-class WatchedStorage final : public SaveStorage {
+class WatchedStorage final : public ForwardingStorage {
 public:
-  StoredFile read(const std::string& n) override { return inner.read(n); }
   StorageResult write(const std::string& n, const std::string& b) override {
     if (n == "save.json") {
       ++saves;
@@ -63,13 +62,7 @@ public:
     }
     return inner.write(n, b);
   }
-  StorageResult copy(const std::string& f, const std::string& t) override { return inner.copy(f, t); }
-  StorageResult move(const std::string& f, const std::string& t) override { return inner.move(f, t); }
-  StorageResult remove(const std::string& n) override { return inner.remove(n); }
-  std::vector<std::string> list() override { return inner.list(); }
-  std::string stamp(const std::string& n) override { return inner.stamp(n); }
 
-  MemoryStorage inner;
   App* app = nullptr;
   bool notQuiet = false;
   long saves = 0;
