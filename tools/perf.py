@@ -10,7 +10,8 @@ Parts (all by default):
             memory from the kernel's accounting of the child, wait4);
   peer      the same for the Godot 3 server peer on its 1,001-node scene and
             the floor program, made by the peer's own gen.py and floor.cpp
-            (needs godot3-server and nlohmann-json3-dev);
+            (needs godot3-server and nlohmann-json3-dev); then the floor
+            program and the headless start in turn, 4 x --runs pairs;
   window    exec to the first window frame of cafe-escape against a bare SDL
             window opened with the same flags (bench/bare_window.cpp), with an
             empty raster cache (a first start: --cache-dir a new folder each
@@ -39,12 +40,15 @@ def median(values):
     return statistics.median(values) if values else float("nan")
 
 
-def timed(cmd, env=None, cwd=None):
-    """One whole-process run: (wall s, user+sys s, peak KB). The CPU time is
-    the kernel's accounting of the child to the microsecond (wait4; GNU time
-    prints hundredths), the peak is GNU time's (a child forked from Python
-    would count Python's pages); both include GNU time's own start, well
-    under a millisecond, as every figure does."""
+def timed(cmd, env=None, cwd=None, alone=False):
+    """One whole-process run: (wall s, user+sys s, peak KB[, user+sys s alone]).
+    The CPU time is the kernel's accounting of the child to the microsecond
+    (wait4; GNU time prints hundredths), the peak is GNU time's (a child
+    forked from Python would count Python's pages); both include GNU time's
+    own start and exit (about 1.8 ms of CPU here: /bin/true measures that),
+    as every figure does. With `alone` the command runs a second time
+    straight from Python (spawned, so nothing of Python's is counted) for
+    its own CPU without GNU time's."""
     start = time.perf_counter()
     p = subprocess.Popen(["/usr/bin/time", "-f", "@@time %M"] + cmd, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
                          stderr=subprocess.PIPE)
@@ -54,13 +58,21 @@ def timed(cmd, env=None, cwd=None):
     line = [l for l in err.splitlines() if l.startswith("@@time ")]
     if os.waitstatus_to_exitcode(status) != 0 or not line:
         sys.exit("failed: %s\n%s" % (" ".join(cmd), err[-2000:]))
-    return wall, usage.ru_utime + usage.ru_stime, int(line[-1].split()[1])
+    run = (wall, usage.ru_utime + usage.ru_stime, int(line[-1].split()[1]))
+    if not alone:
+        return run
+    p = subprocess.Popen(cmd, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(p.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit("failed: %s" % " ".join(cmd))
+    return run + (usage.ru_utime + usage.ru_stime,)
 
 
 def report(label, runs):
-    walls, cpus, rsss = zip(*runs)
-    print("%-58s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  (median of %d)" %
-          (label, median(walls) * 1000, median(cpus) * 1000, median(rsss) / 1024, len(runs)))
+    walls, cpus, rsss = list(zip(*runs))[:3]
+    alone = "  (alone %.1f ms)" % (median([r[3] for r in runs]) * 1000) if len(runs[0]) > 3 else ""
+    print("%-58s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  (median of %d)%s" %
+          (label, median(walls) * 1000, median(cpus) * 1000, median(rsss) / 1024, len(runs), alone))
 
 
 def headless(args, work):
@@ -73,7 +85,7 @@ def headless(args, work):
     for binary in ("cafe-escape-headless", "cafe-escape"):
         path = os.path.join(args.build, binary)
         for name, play in (("first frame", script), ("600 frames", frames)):
-            runs = [timed([path, "--headless", "--script", play, "--scene", "KALDERUNE"])
+            runs = [timed([path, "--headless", "--script", play, "--scene", "KALDERUNE"], alone=True)
                     for _ in range(args.runs)]
             report("%s: %s" % (binary, name), runs)
 
@@ -100,7 +112,19 @@ def peer(args, work):
                                  ("godot3-server: 600 frames", "600", []),
                                  ("godot3-server: 600 frames at --fixed-fps 60", "600", ["--fixed-fps", "60"])):
         report(label, [timed(godot + extra, env=dict(env, FRAMES=frames), cwd=here) for _ in range(args.runs)])
-    report("floor program", [timed(["./floor"], env=env, cwd=here) for _ in range(args.runs)])
+    report("floor program", [timed(["./floor"], env=env, cwd=here, alone=True) for _ in range(args.runs)])
+    # The headless start and the floor in turn, so that both meet the same
+    # moments of a shared machine: the figure to compare with the goal.
+    script = os.path.join(work, "pair.play")
+    with open(script, "w") as f:
+        f.write("expect scene KALDERUNE\nframes 1\n")
+    game = [os.path.join(args.build, "cafe-escape-headless"), "--headless", "--script", script, "--scene", "KALDERUNE"]
+    pairs = [(timed(["./floor"], env=env, cwd=here, alone=True), timed(game, alone=True))
+             for _ in range(args.runs * 4)]
+    for label, index in (("floor program, in turn with the game", 0), ("cafe-escape-headless: first frame, in turn", 1)):
+        report(label, [p[index] for p in pairs])
+    print("%-58s cpu %.2fx the floor's (median of the %d pairs' ratios)"
+          % ("", median([g[1] / f[1] for f, g in pairs]), len(pairs)))
 
 
 def window(args, work):
