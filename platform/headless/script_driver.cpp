@@ -2,17 +2,22 @@
 
 #include "engine/text_layout.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/app.h"
@@ -114,10 +119,10 @@ public:
       std::cerr << opts_.script.string() << ": cannot read the script\n";
       return 2;
     }
-    setUpDataDir();
     std::string line;
     int number = 0;
     try {
+      setUpDataDir();
       while (std::getline(in, line)) {
         ++number;
         lineNo_ = number;
@@ -169,14 +174,34 @@ private:
     if (!opts_.dataDir.empty()) {
       dataDir_ = opts_.dataDir;
     } else {
-      std::string tmpl = (std::filesystem::temp_directory_path() / "cafe-escape-XXXXXX").string();
-      if (!mkdtemp(tmpl.data())) throw Failure("cannot make a temporary data folder");
-      dataDir_ = ownedDir_ = tmpl;
+      dataDir_ = ownedDir_ = makeTemporaryFolder();
     }
     // A folder of its own is removed at exit, its log with it: the lines go
     // to memory (the expectations) and standard error only.
     log_ = std::make_unique<AppLog>(
         ownedDir_.empty() ? dataDir_ / "cafe-escape.log" : std::filesystem::path(), opts_.verbose);
+  }
+
+  // A new folder of this run's own under the system's temporary folder. The
+  // name's letters come from the system's random source, not the clock: under
+  // node the clock counts milliseconds and libc's mkdtemp draws the same
+  // name for two scripts started in the same one, so that one of them fails.
+  static std::filesystem::path makeTemporaryFolder() {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) throw Failure("cannot find the temporary folder: " + ec.message());
+    std::random_device random;
+    int error = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      char name[32];
+      std::snprintf(name, sizeof name, "cafe-escape-%08x%04x", unsigned(random()),
+                    unsigned(random() & 0xffffu));
+      const std::filesystem::path folder = base / name;
+      if (mkdir(folder.c_str(), 0700) == 0) return folder;
+      error = errno;
+      if (error != EEXIST) break;
+    }
+    throw Failure("cannot make a temporary data folder in " + base.string() + ": " + std::strerror(error));
   }
 
   void launch() {
