@@ -39,11 +39,16 @@
   function picture(name) {
     let p = pictures.get(name);
     if (!p) {
-      p = { img: new Image(), ready: false, failed: false, wanted: false, tints: new Map() };
-      p.img.onload = () => { p.ready = true; if (p.wanted) dirty = true; };
+      p = { img: new Image(), ready: false, failed: false, wanted: false, tints: new Map(), settled: null };
+      p.img.onload = () => {
+        p.ready = true;
+        if (p.wanted) dirty = true;
+        if (p.settled) p.settled();
+      };
       p.img.onerror = () => {
         p.failed = true;
         logLine(1, "picture \"" + name + "\": data/art/" + name + ".svg does not load");
+        if (p.settled) p.settled();
       };
       p.img.src = "data/art/" + name + ".svg";
       pictures.set(name, p);
@@ -52,15 +57,25 @@
   }
 
   // After the first frame, every other picture is fetched while the game is
-  // idle, so that a new view shows at once.
+  // idle, so that a new view shows at once. A few at a time: a picture the
+  // frame wants is fetched at once and must not queue behind hundreds of
+  // these (offline, each is an answer of the service worker's).
+  const PRELOAD_AT_ONCE = 4;
   let artToPreload = [];
+  let preloading = 0;
+  const later = window.requestIdleCallback || ((f) => setTimeout(f, 16));
   function preloadPictures() {
-    const next = (deadline) => {
-      while (artToPreload.length && (!deadline || deadline.timeRemaining() > 2)) picture(artToPreload.shift());
-      if (artToPreload.length) later(next);
-    };
-    const later = window.requestIdleCallback || ((f) => setTimeout(f, 16));
-    later(next);
+    while (preloading < PRELOAD_AT_ONCE && artToPreload.length) {
+      const name = artToPreload.shift();
+      if (pictures.has(name)) continue; // the game asked for it already
+      const p = picture(name);
+      preloading++;
+      p.settled = () => {
+        p.settled = null;
+        preloading--;
+        later(preloadPictures);
+      };
+    }
   }
 
   // A picture multiplied by a colour (the engine's image tint), at the size it shows.

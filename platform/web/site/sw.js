@@ -18,10 +18,13 @@ self.addEventListener("activate", (event) => {
       .then(() => self.clients.claim()));
 });
 
+// Opened once per start of the worker, not once per request.
+let opened = null;
+const cache = () => opened || (opened = caches.open(CACHE).catch((e) => { opened = null; throw e; }));
+
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
-    caches.open(CACHE).then((cache) =>
-      cache.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(request))));
+    cache().then((c) => c.match(request, { ignoreSearch: true })).then((hit) => hit || fetch(request)));
 });
