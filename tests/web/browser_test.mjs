@@ -233,7 +233,15 @@ try {
   }
 } catch (e) {
   check(false, e.stack || String(e));
-  if (browser) console.error(browser.stderr.slice(-2000));
+  if (browser) {
+    const seen = await browser.eval(`JSON.stringify({ ready: window.cafe.ready, frames: window.cafe.frames,
+      complete: window.cafe.complete, syncing: window.cafe.syncing, errors: window.cafe.errors,
+      scene: window.cafe.ready && window.cafe.scene(), waiting: window.cafe.waiting && window.cafe.waiting() })`)
+      .catch((err) => "the page does not answer: " + err);
+    console.error("the page: " + seen);
+    console.error("its problems: " + browser.problems.join("; "));
+    console.error(browser.stderr.slice(-2000));
+  }
 } finally {
   if (browser) await browser.close();
   await server.close();

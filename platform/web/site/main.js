@@ -374,6 +374,13 @@
   state.button = (op) => place(mod.UTF8ToString(mod.ccall("cafe_button", "number", ["string"], [op])));
   state.object = (name) => place(mod.UTF8ToString(mod.ccall("cafe_object", "number", ["string"], [name])));
   state.scene = () => mod.UTF8ToString(mod._cafe_scene());
+  // What the last frame still waits for (a test that timed out says it).
+  state.waiting = () => ({
+    font: !fontReady,
+    pictures: [...pictures].filter(([, p]) => p.wanted && !p.ready && !p.failed).map(([name]) => name),
+    preloadLeft: artToPreload.length,
+    preloading,
+  });
 
   let last = null;
   function tick(now) {
