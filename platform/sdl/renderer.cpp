@@ -223,6 +223,13 @@ struct SceneRenderer::Impl {
   const engine::AssetSource& assets;
   engine::Log& log;
   SDL_Renderer* renderer = nullptr; // the one the textures belong to
+  // On a GPU renderer, flat colours are drawn through one white texel, in the
+  // pictures' format, blended and smoothly scaled as they are: every draw of
+  // a frame is then in one state. Mesa's software GL makes a program for each
+  // state a frame first draws in (loading it from its shader cache still
+  // costs about 2 ms of CPU at the start); the flat-colour program is no
+  // longer one of them. The software renderer (screenshots) fills as before.
+  SDL_Texture* white = nullptr;
   float heldScale = 0;              // see holdRasterScale; 0: none
   TextureCache pictures{kPictureCacheBytes};
   TextureCache texts{kTextCacheBytes};
@@ -281,7 +288,25 @@ struct SceneRenderer::Impl {
   void releaseTextures() {
     pictures.clear();
     texts.clear();
+    if (white) SDL_DestroyTexture(white);
+    white = nullptr;
     renderer = nullptr;
+  }
+
+  // The white texel for a renderer that draws on a GPU; null for the
+  // software one, or when it cannot be made (then flat colours are filled).
+  void useRenderer(SDL_Renderer* r) {
+    releaseTextures();
+    renderer = r;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return;
+    const Uint32 texel = 0xffffffff;
+    white = SDL_CreateTexture(r, kPictureFormat, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white && SDL_UpdateTexture(white, nullptr, &texel, 4) != 0) {
+      SDL_DestroyTexture(white);
+      white = nullptr;
+    }
+    blendedTexture(white);
   }
 
   void closeFonts() {
@@ -427,10 +452,15 @@ struct SceneRenderer::Impl {
     if (c.a == 0) return;
     const SDL_FPoint corners[4] = {p.toOutput(x0, y0), p.toOutput(x1, y0), p.toOutput(x1, y1),
                                    p.toOutput(x0, y1)};
+    fillCorners(corners, c);
+  }
+
+  // A quad of one colour, its corners in output pixels in order round it.
+  void fillCorners(const SDL_FPoint (&corners)[4], SDL_Color c) {
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {corners[i], c, {0, 0}};
+    for (int i = 0; i < 4; ++i) v[i] = {corners[i], c, {0.5f, 0.5f}};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, nullptr, v, 4, kIndices, 6);
+    SDL_RenderGeometry(renderer, white, v, 4, kIndices, 6);
   }
 
   void fillRect(const engine::Object& o, const Placement& p, const engine::Color& color) {
@@ -650,15 +680,21 @@ void SceneRenderer::holdRasterScale(float scale) { impl_->heldScale = scale > 0 
 
 void SceneRenderer::draw(SDL_Renderer* renderer, const engine::Scene& scene, const CanvasView& view) {
   if (!renderer) return;
-  if (impl_->renderer != renderer) {
-    impl_->releaseTextures();
-    impl_->renderer = renderer;
-  }
+  if (impl_->renderer != renderer) impl_->useRenderer(renderer);
   const SDL_FRect canvas{view.offsetX, view.offsetY, engine::kCanvasWidth * view.scale,
                          engine::kCanvasHeight * view.scale};
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, kCanvasRgb[0], kCanvasRgb[1], kCanvasRgb[2], 255);
-  SDL_RenderFillRectF(renderer, &canvas);
+  if (impl_->white) {
+    // Opaque: blending leaves exactly the colour, as the fill does.
+    impl_->fillCorners({{canvas.x, canvas.y},
+                        {canvas.x + canvas.w, canvas.y},
+                        {canvas.x + canvas.w, canvas.y + canvas.h},
+                        {canvas.x, canvas.y + canvas.h}},
+                       {kCanvasRgb[0], kCanvasRgb[1], kCanvasRgb[2], 255});
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, kCanvasRgb[0], kCanvasRgb[1], kCanvasRgb[2], 255);
+    SDL_RenderFillRectF(renderer, &canvas);
+  }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
   const SDL_Rect clip{static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
