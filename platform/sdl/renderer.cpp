@@ -69,16 +69,18 @@ public:
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  SDL_Texture* find(const std::string& key) {
+  // The texture of `key`, and in `opaque` whether every pixel of it is.
+  SDL_Texture* find(const std::string& key, bool* opaque = nullptr) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     order_.splice(order_.begin(), order_, it->second);
+    if (opaque) *opaque = it->second->opaque;
     return it->second->texture;
   }
 
-  void put(const std::string& key, SDL_Texture* texture, int w, int h) {
+  void put(const std::string& key, SDL_Texture* texture, int w, int h, bool opaque = false) {
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    order_.push_front({key, texture, bytes});
+    order_.push_front({key, texture, bytes, opaque});
     index_[key] = order_.begin();
     bytes_ += bytes;
     // The newest entry always stays, however large.
@@ -103,6 +105,7 @@ private:
     std::string key;
     SDL_Texture* texture;
     size_t bytes;
+    bool opaque;
   };
   std::list<Entry> order_; // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
@@ -178,6 +181,26 @@ void storeSurface(RasterCache& cache, const std::string& source, SDL_Surface* s,
   if (converted) SDL_FreeSurface(converted);
 }
 
+// Whether every pixel of a w x h raster in `format`, its rows `pitch` bytes
+// apart, is opaque. Pictures mostly have a clear corner, found at once.
+bool allOpaque(const void* pixels, int w, int h, int pitch, Uint32 format) {
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (!SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) || bpp != 32) return false;
+  if (a == 0) return true;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = static_cast<const Uint8*>(pixels) + static_cast<ptrdiff_t>(pitch) * y;
+    Uint32 all = a;
+    for (int x = 0; x < w; ++x) {
+      Uint32 px;
+      std::memcpy(&px, row + static_cast<ptrdiff_t>(x) * 4, 4);
+      all &= px;
+    }
+    if ((all & a) != a) return false;
+  }
+  return true;
+}
+
 // A texture drawn blended and smoothly scaled, as every picture and text is.
 SDL_Texture* blendedTexture(SDL_Texture* t) {
   if (!t) return nullptr;
@@ -230,7 +253,7 @@ struct SceneRenderer::Impl {
   // costs about 2 ms of CPU at the start); the flat-colour program is no
   // longer one of them. The software renderer (screenshots) fills as before.
   SDL_Texture* white = nullptr;
-  float heldScale = 0;              // see holdRasterScale; 0: none
+  float heldScale = 0; // see holdRasterScale; 0: none
   TextureCache pictures{kPictureCacheBytes};
   TextureCache texts{kTextCacheBytes};
   std::unordered_map<std::string, std::optional<PictureSource>> sources; // empty: bad, reported
@@ -356,10 +379,11 @@ struct SceneRenderer::Impl {
 
   // The picture at w x h output pixels. The rasteriser keeps the SVG's
   // proportions, so for a differently shaped box it rasterises large enough
-  // to cover the box and the copy squeezes it in.
-  SDL_Texture* pictureTexture(const std::string& name, int w, int h) {
+  // to cover the box and the copy squeezes it in. `opaque` (when given)
+  // tells whether every pixel of it is.
+  SDL_Texture* pictureTexture(const std::string& name, int w, int h, bool* opaque = nullptr) {
     const std::string key = name + '\n' + std::to_string(w) + 'x' + std::to_string(h);
-    if (SDL_Texture* t = pictures.find(key)) return t;
+    if (SDL_Texture* t = pictures.find(key, opaque)) return t;
     const PictureSource* src = source(name);
     if (!src) return nullptr;
     const float cover = std::max(static_cast<float>(w) / static_cast<float>(src->width),
@@ -369,11 +393,14 @@ struct SceneRenderer::Impl {
     const int rh = std::clamp(static_cast<int>(std::ceil(static_cast<float>(src->height) * cover - 0.01f)), 1,
                               kMaxRasterSide);
     SDL_Texture* t = nullptr;
+    bool allSeen = false;
     std::string cacheSource;
     if (cache) {
       cacheSource = pictureSource(src->svg);
-      if (const std::optional<RasterCache::Raster> r = cache->find(cacheSource, rw, rh, kPictureFormat))
+      if (const std::optional<RasterCache::Raster> r = cache->find(cacheSource, rw, rh, kPictureFormat)) {
         t = upload(renderer, *r);
+        allSeen = allOpaque(r->pixels.data(), r->width, r->height, r->width * 4, r->format);
+      }
     }
     if (!t) {
       SDL_Surface* surface = rasterise(src->svg, rw, rh);
@@ -384,10 +411,12 @@ struct SceneRenderer::Impl {
         return nullptr;
       }
       t = blendedTexture(SDL_CreateTextureFromSurface(renderer, surface));
+      allSeen = allOpaque(surface->pixels, surface->w, surface->h, surface->pitch, surface->format->format);
       madeRaster(std::move(cacheSource), surface, kPictureFormat);
     }
     if (!t) return nullptr;
-    pictures.put(key, t, rw, rh);
+    pictures.put(key, t, rw, rh, allSeen);
+    if (opaque) *opaque = allSeen;
     return t;
   }
 
@@ -467,27 +496,38 @@ struct SceneRenderer::Impl {
     fillQuad(p, -o.size.x / 2, -o.size.y / 2, o.size.x / 2, o.size.y / 2, toSdl(color));
   }
 
-  void drawImage(const engine::Object& o, const engine::Image& image, const Placement& p) {
-    if (image.picture.empty()) return fillRect(o, p, image.color);
-    if (channel(image.color.a) == 0) return;
+  // Where a picture lands (before its turn) and the size its texture is made at.
+  struct PicturePlace {
+    SDL_FRect dst;
+    int textureW, textureH;
+  };
+  std::optional<PicturePlace> placePicture(const engine::Object& o, const Placement& p) const {
     const float fw = std::abs(o.size.x * p.world.scale.x) * p.view.scale;
     const float fh = std::abs(o.size.y * p.world.scale.y) * p.view.scale;
-    if (!(fw > 0) || !(fh > 0)) return;
+    if (!(fw > 0) || !(fh > 0)) return std::nullopt;
     const int w = std::max(1, static_cast<int>(std::lround(fw)));
     const int h = std::max(1, static_cast<int>(std::lround(fh)));
     // Held while the window's size changes: the texture of the held size,
     // stretched.
     const float held = heldScale > 0 ? heldScale / p.view.scale : 1;
-    SDL_Texture* t = pictureTexture(image.picture, std::max(1, static_cast<int>(std::lround(fw * held))),
-                                    std::max(1, static_cast<int>(std::lround(fh * held))));
+    const SDL_FPoint centre = p.toOutput(0, 0);
+    return PicturePlace{{centre.x - static_cast<float>(w) / 2, centre.y - static_cast<float>(h) / 2,
+                         static_cast<float>(w), static_cast<float>(h)},
+                        std::max(1, static_cast<int>(std::lround(fw * held))),
+                        std::max(1, static_cast<int>(std::lround(fh * held)))};
+  }
+
+  void drawImage(const engine::Object& o, const engine::Image& image, const Placement& p) {
+    if (image.picture.empty()) return fillRect(o, p, image.color);
+    if (channel(image.color.a) == 0) return;
+    const std::optional<PicturePlace> at = placePicture(o, p);
+    if (!at) return;
+    SDL_Texture* t = pictureTexture(image.picture, at->textureW, at->textureH);
     if (!t) return;
     const SDL_Color c = toSdl(image.color);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
-    const SDL_FPoint centre = p.toOutput(0, 0);
-    const SDL_FRect dst{centre.x - static_cast<float>(w) / 2, centre.y - static_cast<float>(h) / 2,
-                        static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyExF(renderer, t, nullptr, &dst, -p.world.angle, nullptr, p.flip());
+    SDL_RenderCopyExF(renderer, t, nullptr, &at->dst, -p.world.angle, nullptr, p.flip());
   }
 
   void drawSlider(const engine::Object& o, const engine::Slider& s, const Placement& p) {
@@ -644,6 +684,68 @@ struct SceneRenderer::Impl {
     for (engine::ObjId c : o.children) findCover(scene, c, view, clip, seen, cover);
   }
 
+  // Marks in `covered` (one flag a row of the clip) the rows that an object
+  // drawn from the `from`th on paints over whole with an opaque flat colour
+  // or an opaque picture, not turned. The canvas colour is only filled in
+  // the others. Pictures so wide are looked up (or made) here, as drawing
+  // them would.
+  void findCoveredRows(const engine::Scene& scene, engine::ObjId id, const CanvasView& view,
+                       const SDL_Rect& clip, long& seen, long from, std::vector<bool>& covered) {
+    const engine::Object& o = scene.at(id);
+    if (!o.active) return;
+    if (o.image || o.spriteColor || o.slider || o.text) {
+      const Placement p{scene.world(id), view};
+      if (seen++ >= from && p.world.angle == 0.0f) {
+        std::optional<SDL_FRect> box;
+        const bool flat = (o.image && o.image->picture.empty() && toSdl(o.image->color).a == 255) ||
+                          (o.spriteColor && toSdl(*o.spriteColor).a == 255);
+        if (flat) {
+          const SDL_FPoint a = p.toOutput(-o.size.x / 2, -o.size.y / 2),
+                           b = p.toOutput(o.size.x / 2, o.size.y / 2);
+          box = SDL_FRect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        } else if (o.image && !o.image->picture.empty() && toSdl(o.image->color).a == 255) {
+          if (const std::optional<PicturePlace> at = placePicture(o, p); at && spansClip(at->dst, clip)) {
+            bool opaque = false;
+            if (pictureTexture(o.image->picture, at->textureW, at->textureH, &opaque) && opaque)
+              box = at->dst;
+          }
+        }
+        if (box && spansClip(*box, clip)) {
+          // Rows whose pixel centres lie well inside the box.
+          const int first = std::max(0, static_cast<int>(std::ceil(box->y - 0.25f)) - clip.y);
+          const int last =
+              std::min(clip.h, static_cast<int>(std::floor(box->y + box->h - 0.75f)) - clip.y + 1);
+          for (int row = first; row < last; ++row) covered[static_cast<size_t>(row)] = true;
+        }
+      }
+    }
+    for (engine::ObjId c : o.children) findCoveredRows(scene, c, view, clip, seen, from, covered);
+  }
+
+  // Whether `box` reaches across every pixel centre of the clip's width.
+  static bool spansClip(const SDL_FRect& box, const SDL_Rect& clip) {
+    const float margin = 0.25f;
+    return box.x <= static_cast<float>(clip.x) + margin &&
+           box.x + box.w >= static_cast<float>(clip.x + clip.w) - margin;
+  }
+
+  // The canvas colour over `rect` (output pixels), painting over what is there.
+  void fillCanvas(const SDL_FRect& rect) {
+    if (white) {
+      // Opaque: blending leaves exactly the colour, as the fill does.
+      fillCorners({{rect.x, rect.y},
+                   {rect.x + rect.w, rect.y},
+                   {rect.x + rect.w, rect.y + rect.h},
+                   {rect.x, rect.y + rect.h}},
+                  {kCanvasRgb[0], kCanvasRgb[1], kCanvasRgb[2], 255});
+      return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, kCanvasRgb[0], kCanvasRgb[1], kCanvasRgb[2], 255);
+    SDL_RenderFillRectF(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+
   // Draws the objects from the `from`th that draws something on (those before
   // it are painted over: neither drawn nor rasterised).
   void drawTree(const engine::Scene& scene, engine::ObjId id, const CanvasView& view, long& seen, long from) {
@@ -683,27 +785,42 @@ void SceneRenderer::draw(SDL_Renderer* renderer, const engine::Scene& scene, con
   if (impl_->renderer != renderer) impl_->useRenderer(renderer);
   const SDL_FRect canvas{view.offsetX, view.offsetY, engine::kCanvasWidth * view.scale,
                          engine::kCanvasHeight * view.scale};
-  if (impl_->white) {
-    // Opaque: blending leaves exactly the colour, as the fill does.
-    impl_->fillCorners({{canvas.x, canvas.y},
-                        {canvas.x + canvas.w, canvas.y},
-                        {canvas.x + canvas.w, canvas.y + canvas.h},
-                        {canvas.x, canvas.y + canvas.h}},
-                       {kCanvasRgb[0], kCanvasRgb[1], kCanvasRgb[2], 255});
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, kCanvasRgb[0], kCanvasRgb[1], kCanvasRgb[2], 255);
-    SDL_RenderFillRectF(renderer, &canvas);
-  }
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-
   const SDL_Rect clip{static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
                       static_cast<int>(std::lround(canvas.w)), static_cast<int>(std::lround(canvas.h))};
+  long cover = 0;
+  if (!scene.objects.empty()) {
+    long seen = 0;
+    impl_->findCover(scene, 0, view, clip, seen, cover);
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  // On whole pixels the canvas is its clip, and the canvas colour goes only
+  // in the rows nothing opaque paints over (the rows left between a room's
+  // bars, or none under a full-screen picture); otherwise it goes everywhere.
+  if (canvas.x == static_cast<float>(clip.x) && canvas.y == static_cast<float>(clip.y) &&
+      canvas.w == static_cast<float>(clip.w) && canvas.h == static_cast<float>(clip.h) && clip.h > 0) {
+    std::vector<bool> covered(static_cast<size_t>(clip.h));
+    if (!scene.objects.empty()) {
+      long seen = 0;
+      impl_->findCoveredRows(scene, 0, view, clip, seen, cover, covered);
+    }
+    for (int row = 0; row < clip.h;) {
+      if (covered[static_cast<size_t>(row)]) {
+        ++row;
+        continue;
+      }
+      int end = row;
+      while (end < clip.h && !covered[static_cast<size_t>(end)]) ++end;
+      impl_->fillCanvas(
+          {canvas.x, canvas.y + static_cast<float>(row), canvas.w, static_cast<float>(end - row)});
+      row = end;
+    }
+  } else {
+    impl_->fillCanvas(canvas);
+  }
+
   SDL_RenderSetClipRect(renderer, &clip);
   if (!scene.objects.empty()) {
-    long seen = 0, cover = 0;
-    impl_->findCover(scene, 0, view, clip, seen, cover);
-    seen = 0;
+    long seen = 0;
     impl_->drawTree(scene, 0, view, seen, cover);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
