@@ -1,5 +1,8 @@
 #include "platform/sdl/raster_cache.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -81,30 +85,42 @@ std::optional<RasterCache::Raster> RasterCache::find(std::string_view source, in
   if (folder_.empty() || (!anySize && (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)))
     return std::nullopt;
   const fs::path file = fileFor(source, w, h);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt; // not made yet
-  Header head{};
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt; // not made yet
+  // The whole file mapped (its pages read in at once) rather than read into
+  // a buffer: the pixels go from the page cache to the texture with no copy
+  // between. Files are only ever replaced by a rename, never rewritten in
+  // place, so the mapped one stays whole.
+  struct stat st {};
+  void* map = MAP_FAILED;
+  if (::fstat(fd, &st) == 0 && st.st_size >= static_cast<off_t>(sizeof(Header)))
+    map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  ::close(fd);
   Raster r;
   bool sound = false;
-  if (in.read(reinterpret_cast<char*>(&head), sizeof head) &&
-      std::memcmp(head.magic, kMagic, sizeof kMagic) == 0 && head.sourceHash == sourceHash(source) &&
-      head.sourceLength == source.size() && head.format == format && head.width > 0 && head.height > 0 &&
-      head.width <= kMaxSide && head.height <= kMaxSide &&
-      (anySize ||
-       (head.width == static_cast<std::uint32_t>(w) && head.height == static_cast<std::uint32_t>(h)))) {
-    w = static_cast<int>(head.width);
-    h = static_cast<int>(head.height);
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    r.pixels.resize(bytes);
-    // Exactly the pixels: nothing missing, nothing after them.
-    sound = in.read(reinterpret_cast<char*>(r.pixels.data()), static_cast<std::streamsize>(bytes)) &&
-            in.peek() == std::char_traits<char>::eof() &&
-            rasterHash(r.pixels.data(), r.pixels.size()) == head.pixelHash;
+  if (map != MAP_FAILED) {
+    const std::size_t length = static_cast<std::size_t>(st.st_size);
+    r.mapping =
+        std::shared_ptr<const void>(map, [length](const void* m) { ::munmap(const_cast<void*>(m), length); });
+    Header head{};
+    std::memcpy(&head, map, sizeof head);
+    if (std::memcmp(head.magic, kMagic, sizeof kMagic) == 0 && head.sourceHash == sourceHash(source) &&
+        head.sourceLength == source.size() && head.format == format && head.width > 0 && head.height > 0 &&
+        head.width <= kMaxSide && head.height <= kMaxSide &&
+        (anySize ||
+         (head.width == static_cast<std::uint32_t>(w) && head.height == static_cast<std::uint32_t>(h)))) {
+      w = static_cast<int>(head.width);
+      h = static_cast<int>(head.height);
+      const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+      r.pixels = {static_cast<const std::uint8_t*>(map) + sizeof head, bytes};
+      // Exactly the pixels: nothing missing, nothing after them.
+      sound = length == sizeof head + bytes && rasterHash(r.pixels.data(), r.pixels.size()) == head.pixelHash;
+    }
   }
-  in.close();
   std::error_code ec;
   if (!sound) {
     ++damaged_;
+    r = {};
     fs::remove(file, ec);
     return std::nullopt;
   }

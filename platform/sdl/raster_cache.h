@@ -11,10 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -30,8 +31,11 @@ public:
 
   struct Raster {
     int width = 0, height = 0;
-    std::uint32_t format = 0;         // the caller's pixel format tag (SDL's), stored as given
-    std::vector<std::uint8_t> pixels; // width * 4 bytes a row, rows top to bottom
+    std::uint32_t format = 0; // the caller's pixel format tag (SDL's), stored as given
+    // width * 4 bytes a row, rows top to bottom: the file's own pages, mapped
+    // read-only (no copy), for as long as a copy of the raster lives.
+    std::span<const std::uint8_t> pixels;
+    std::shared_ptr<const void> mapping;
   };
 
   // The raster of `source` (what it is drawn from: an SVG's bytes, or a text

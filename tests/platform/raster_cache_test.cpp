@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +45,9 @@ protected:
   }
   static std::vector<std::uint8_t> packed(int w, int h, int seed) { return pixels(w, h, w * 4, seed); }
 
+  // A raster's pixels as bytes of their own, to compare.
+  static std::vector<std::uint8_t> bytes(std::span<const std::uint8_t> p) { return {p.begin(), p.end()}; }
+
   fs::path dir_;
 };
 
@@ -60,7 +64,7 @@ TEST_F(RasterCacheTest, ARasterComesBackAsStoredOnlyForItsSourceSizeAndFormat) {
   EXPECT_EQ(back->width, 3);
   EXPECT_EQ(back->height, 2);
   EXPECT_EQ(back->format, kFormat);
-  EXPECT_EQ(back->pixels, packed(3, 2, 1)) << "rows packed, padding dropped";
+  EXPECT_EQ(bytes(back->pixels), packed(3, 2, 1)) << "rows packed, padding dropped";
 
   struct Miss {
     const char* what;
@@ -130,10 +134,10 @@ TEST_F(RasterCacheTest, ADamagedFileIsIgnoredRemovedAndMadeAgain) {
     ASSERT_TRUE(cache.store(svg, w, h, kFormat, packed(w, h, 3).data(), w * 4));
     const auto again = cache.find(svg, w, h, kFormat);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->pixels, packed(w, h, 3));
+    EXPECT_EQ(bytes(again->pixels), packed(w, h, 3));
     const auto untouched = cache.find(other, w, h, kFormat);
     ASSERT_TRUE(untouched);
-    EXPECT_EQ(untouched->pixels, packed(w, h, 9));
+    EXPECT_EQ(bytes(untouched->pixels), packed(w, h, 9));
   }
 }
 
