@@ -69,18 +69,19 @@ public:
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The texture of `key`, and in `opaque` whether every pixel of it is.
-  SDL_Texture* find(const std::string& key, bool* opaque = nullptr) {
+  // The texture of `key`, and in `solid` the part of it that is opaque (see
+  // solidPart).
+  SDL_Texture* find(const std::string& key, SDL_Rect* solid = nullptr) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     order_.splice(order_.begin(), order_, it->second);
-    if (opaque) *opaque = it->second->opaque;
+    if (solid) *solid = it->second->solid;
     return it->second->texture;
   }
 
-  void put(const std::string& key, SDL_Texture* texture, int w, int h, bool opaque = false) {
+  void put(const std::string& key, SDL_Texture* texture, int w, int h, SDL_Rect solid = {}) {
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    order_.push_front({key, texture, bytes, opaque});
+    order_.push_front({key, texture, bytes, solid});
     index_[key] = order_.begin();
     bytes_ += bytes;
     // The newest entry always stays, however large.
@@ -105,7 +106,7 @@ private:
     std::string key;
     SDL_Texture* texture;
     size_t bytes;
-    bool opaque;
+    SDL_Rect solid;
   };
   std::list<Entry> order_; // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
@@ -181,24 +182,35 @@ void storeSurface(RasterCache& cache, const std::string& source, SDL_Surface* s,
   if (converted) SDL_FreeSurface(converted);
 }
 
-// Whether every pixel of a w x h raster in `format`, its rows `pitch` bytes
-// apart, is opaque. Pictures mostly have a clear corner, found at once.
-bool allOpaque(const void* pixels, int w, int h, int pitch, Uint32 format) {
+// A rectangle of a w x h raster in `format` (rows `pitch` bytes apart) whose
+// every pixel is opaque: the run of opaque pixels through the middle of the
+// middle row, grown up and down while the rows are opaque all along it. The
+// whole raster for an opaque one (a room, a backdrop), most of a panel with
+// round corners; empty when the middle is not opaque (most pictures).
+SDL_Rect solidPart(const void* pixels, int w, int h, int pitch, Uint32 format) {
   int bpp = 0;
   Uint32 r = 0, g = 0, b = 0, a = 0;
-  if (!SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) || bpp != 32) return false;
-  if (a == 0) return true;
-  for (int y = 0; y < h; ++y) {
-    const auto* row = static_cast<const Uint8*>(pixels) + static_cast<ptrdiff_t>(pitch) * y;
-    Uint32 all = a;
-    for (int x = 0; x < w; ++x) {
-      Uint32 px;
-      std::memcpy(&px, row + static_cast<ptrdiff_t>(x) * 4, 4);
-      all &= px;
-    }
-    if ((all & a) != a) return false;
-  }
-  return true;
+  if (!SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) || bpp != 32 || w <= 0 || h <= 0) return {};
+  if (a == 0) return {0, 0, w, h};
+  auto opaque = [&](int x, int y) {
+    Uint32 px;
+    std::memcpy(&px, static_cast<const Uint8*>(pixels) + static_cast<ptrdiff_t>(pitch) * y + x * 4, 4);
+    return (px & a) == a;
+  };
+  const int cx = w / 2, cy = h / 2;
+  if (!opaque(cx, cy)) return {};
+  int left = cx, right = cx + 1;
+  while (left > 0 && opaque(left - 1, cy)) --left;
+  while (right < w && opaque(right, cy)) ++right;
+  auto rowOpaque = [&](int y) {
+    for (int x = left; x < right; ++x)
+      if (!opaque(x, y)) return false;
+    return true;
+  };
+  int top = cy, bottom = cy + 1;
+  while (top > 0 && rowOpaque(top - 1)) --top;
+  while (bottom < h && rowOpaque(bottom)) ++bottom;
+  return {left, top, right - left, bottom - top};
 }
 
 // A texture drawn blended and smoothly scaled, as every picture and text is.
@@ -379,11 +391,11 @@ struct SceneRenderer::Impl {
 
   // The picture at w x h output pixels. The rasteriser keeps the SVG's
   // proportions, so for a differently shaped box it rasterises large enough
-  // to cover the box and the copy squeezes it in. `opaque` (when given)
-  // tells whether every pixel of it is.
-  SDL_Texture* pictureTexture(const std::string& name, int w, int h, bool* opaque = nullptr) {
+  // to cover the box and the copy squeezes it in. `solid` (when given) is
+  // set to its opaque part (see solidPart), in its texture's pixels.
+  SDL_Texture* pictureTexture(const std::string& name, int w, int h, SDL_Rect* solid = nullptr) {
     const std::string key = name + '\n' + std::to_string(w) + 'x' + std::to_string(h);
-    if (SDL_Texture* t = pictures.find(key, opaque)) return t;
+    if (SDL_Texture* t = pictures.find(key, solid)) return t;
     const PictureSource* src = source(name);
     if (!src) return nullptr;
     const float cover = std::max(static_cast<float>(w) / static_cast<float>(src->width),
@@ -393,13 +405,13 @@ struct SceneRenderer::Impl {
     const int rh = std::clamp(static_cast<int>(std::ceil(static_cast<float>(src->height) * cover - 0.01f)), 1,
                               kMaxRasterSide);
     SDL_Texture* t = nullptr;
-    bool allSeen = false;
+    SDL_Rect opaquePart{};
     std::string cacheSource;
     if (cache) {
       cacheSource = pictureSource(src->svg);
       if (const std::optional<RasterCache::Raster> r = cache->find(cacheSource, rw, rh, kPictureFormat)) {
         t = upload(renderer, *r);
-        allSeen = allOpaque(r->pixels.data(), r->width, r->height, r->width * 4, r->format);
+        opaquePart = solidPart(r->pixels.data(), r->width, r->height, r->width * 4, r->format);
       }
     }
     if (!t) {
@@ -411,12 +423,13 @@ struct SceneRenderer::Impl {
         return nullptr;
       }
       t = blendedTexture(SDL_CreateTextureFromSurface(renderer, surface));
-      allSeen = allOpaque(surface->pixels, surface->w, surface->h, surface->pitch, surface->format->format);
+      opaquePart =
+          solidPart(surface->pixels, surface->w, surface->h, surface->pitch, surface->format->format);
       madeRaster(std::move(cacheSource), surface, kPictureFormat);
     }
     if (!t) return nullptr;
-    pictures.put(key, t, rw, rh, allSeen);
-    if (opaque) *opaque = allSeen;
+    pictures.put(key, t, rw, rh, opaquePart);
+    if (solid) *solid = opaquePart;
     return t;
   }
 
@@ -705,8 +718,9 @@ struct SceneRenderer::Impl {
           box = SDL_FRect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
         } else if (o.image && !o.image->picture.empty() && toSdl(o.image->color).a == 255) {
           if (const std::optional<PicturePlace> at = placePicture(o, p); at && spansClip(at->dst, clip)) {
-            bool opaque = false;
-            if (pictureTexture(o.image->picture, at->textureW, at->textureH, &opaque) && opaque)
+            SDL_Rect solid{};
+            if (pictureTexture(o.image->picture, at->textureW, at->textureH, &solid) && solid.x == 0 &&
+                solid.y == 0 && solid.w == at->textureW && solid.h == at->textureH)
               box = at->dst;
           }
         }
@@ -746,21 +760,146 @@ struct SceneRenderer::Impl {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }
 
+  // An opaque picture that a frame draws over others (a panel over a room):
+  // what is drawn before it is drawn only around its opaque part, which it
+  // paints over whole. Mesa's software GL shades every pixel of every
+  // picture; under the how-to panel those are a third of a room's frame.
+  struct Occluder {
+    long index = -1; // in drawing order; none when negative
+    SDL_Rect rect{}; // output pixels it paints over whole
+  };
+  // Each object drawn from the `from`th on, in drawing order: the box it
+  // may paint in (none: not known, for texts and sliders).
+  using Boxes = std::vector<std::optional<SDL_FRect>>;
+
+  // The box an object paints in, output pixels; and for an opaque picture
+  // drawn at its texture's own size, not turned, the part it paints over
+  // whole. Pictures are looked up (or made) here, as drawing them would.
+  std::optional<SDL_FRect> paintedBox(const engine::Object& o, const Placement& p,
+                                      std::optional<SDL_Rect>& solid) {
+    if (o.text || o.slider) return std::nullopt;
+    if (o.image && !o.image->picture.empty()) {
+      const std::optional<PicturePlace> at = placePicture(o, p);
+      if (!at) return SDL_FRect{};
+      if (p.world.angle != 0.0f) return turnedBox(at->dst);
+      SDL_Rect part{};
+      int tw = 0, th = 0;
+      SDL_Texture* t = channel(o.image->color.a) == 255
+                           ? pictureTexture(o.image->picture, at->textureW, at->textureH, &part)
+                           : nullptr;
+      if (t && part.w > 3 && part.h > 3 && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0) {
+        // The texture is mapped onto the box whole (squeezed by a pixel
+        // where its shape asked for one, mirrored when flipped); a pixel
+        // samples the two texels nearest its centre each way: a texel and a
+        // half in from the opaque part's edge, both are in it.
+        const SDL_RendererFlip flip = p.flip();
+        if (flip & SDL_FLIP_HORIZONTAL) part.x = tw - part.x - part.w;
+        if (flip & SDL_FLIP_VERTICAL) part.y = th - part.y - part.h;
+        const float sx = at->dst.w / static_cast<float>(tw), sy = at->dst.h / static_cast<float>(th);
+        const int x0 = static_cast<int>(std::ceil(at->dst.x + (static_cast<float>(part.x) + 1.5f) * sx));
+        const int y0 = static_cast<int>(std::ceil(at->dst.y + (static_cast<float>(part.y) + 1.5f) * sy));
+        const int x1 =
+            static_cast<int>(std::floor(at->dst.x + (static_cast<float>(part.x + part.w) - 1.5f) * sx));
+        const int y1 =
+            static_cast<int>(std::floor(at->dst.y + (static_cast<float>(part.y + part.h) - 1.5f) * sy));
+        if (x1 > x0 && y1 > y0) solid = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+      }
+      return at->dst;
+    }
+    const SDL_FPoint a = p.toOutput(-o.size.x / 2, -o.size.y / 2), b = p.toOutput(o.size.x / 2, o.size.y / 2);
+    const SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return p.world.angle != 0.0f ? turnedBox(box) : box;
+  }
+
+  // The box a rectangle turned about its centre reaches (its circle's, to stay simple).
+  static SDL_FRect turnedBox(const SDL_FRect& r) {
+    const float half = std::sqrt(r.w * r.w + r.h * r.h) / 2 + 1;
+    return {r.x + r.w / 2 - half, r.y + r.h / 2 - half, 2 * half, 2 * half};
+  }
+
+  static float overlap(const SDL_FRect& a, const SDL_Rect& b) {
+    const float w =
+        std::min(a.x + a.w, static_cast<float>(b.x + b.w)) - std::max(a.x, static_cast<float>(b.x));
+    const float h =
+        std::min(a.y + a.h, static_cast<float>(b.y + b.h)) - std::max(a.y, static_cast<float>(b.y));
+    return w > 0 && h > 0 ? w * h : 0;
+  }
+
+  void surveyTree(const engine::Scene& scene, engine::ObjId id, const CanvasView& view, long& seen, long from,
+                  Boxes& boxes, std::vector<std::pair<long, SDL_Rect>>& solids) {
+    const engine::Object& o = scene.at(id);
+    if (!o.active) return;
+    if ((o.image || o.spriteColor || o.slider || o.text) && seen++ >= from) {
+      std::optional<SDL_Rect> solid;
+      boxes.push_back(paintedBox(o, Placement{scene.world(id), view}, solid));
+      if (solid) solids.emplace_back(seen - 1, *solid);
+    }
+    for (engine::ObjId c : o.children) surveyTree(scene, c, view, seen, from, boxes, solids);
+  }
+
+  // The opaque picture that saves the most painting under it, if it saves
+  // an eighth of the clip at least; and every drawn object's box.
+  Occluder findOccluder(const engine::Scene& scene, const CanvasView& view, const SDL_Rect& clip, long from,
+                        Boxes& boxes) {
+    std::vector<std::pair<long, SDL_Rect>> solids;
+    long seen = 0;
+    surveyTree(scene, 0, view, seen, from, boxes, solids);
+    Occluder best;
+    float bestSaving = static_cast<float>(clip.w) * static_cast<float>(clip.h) / 8;
+    for (const auto& [index, rect] : solids) {
+      SDL_Rect inClip{};
+      if (!SDL_IntersectRect(&rect, &clip, &inClip)) continue;
+      float saving = 0;
+      for (long j = from; j < index; ++j)
+        saving +=
+            boxes[static_cast<size_t>(j - from)] ? overlap(*boxes[static_cast<size_t>(j - from)], inClip) : 0;
+      if (saving > bestSaving) {
+        bestSaving = saving;
+        best = {index, inClip};
+      }
+    }
+    return best;
+  }
+
+  void drawObject(const engine::Object& o, const Placement& p) {
+    if (o.image) drawImage(o, *o.image, p);
+    if (o.spriteColor) fillRect(o, p, *o.spriteColor);
+    if (o.slider) drawSlider(o, *o.slider, p);
+    if (o.text) drawText(o, *o.text, p);
+  }
+
   // Draws the objects from the `from`th that draws something on (those before
-  // it are painted over: neither drawn nor rasterised).
-  void drawTree(const engine::Scene& scene, engine::ObjId id, const CanvasView& view, long& seen, long from) {
+  // it are painted over: neither drawn nor rasterised); those before the
+  // occluder that reach under it, in the clip around it.
+  void drawTree(const engine::Scene& scene, engine::ObjId id, const CanvasView& view, long& seen, long from,
+                const SDL_Rect& clip, const Occluder& occluder, const Boxes& boxes) {
     const engine::Object& o = scene.at(id);
     if (!o.active) return; // the whole subtree is hidden
     if (o.image || o.spriteColor || o.slider || o.text) {
-      if (seen++ >= from) {
+      const long index = seen++;
+      if (index >= from) {
         const Placement p{scene.world(id), view};
-        if (o.image) drawImage(o, *o.image, p);
-        if (o.spriteColor) fillRect(o, p, *o.spriteColor);
-        if (o.slider) drawSlider(o, *o.slider, p);
-        if (o.text) drawText(o, *o.text, p);
+        const std::optional<SDL_FRect>& box = index - from < static_cast<long>(boxes.size())
+                                                  ? boxes[static_cast<size_t>(index - from)]
+                                                  : std::nullopt;
+        if (index < occluder.index && (!box || overlap(*box, occluder.rect) > 0)) {
+          const SDL_Rect& r = occluder.rect;
+          const SDL_Rect around[4] = {{clip.x, clip.y, clip.w, r.y - clip.y},
+                                      {clip.x, r.y + r.h, clip.w, clip.y + clip.h - (r.y + r.h)},
+                                      {clip.x, r.y, r.x - clip.x, r.h},
+                                      {r.x + r.w, r.y, clip.x + clip.w - (r.x + r.w), r.h}};
+          for (const SDL_Rect& part : around) {
+            if (part.w <= 0 || part.h <= 0) continue;
+            SDL_RenderSetClipRect(renderer, &part);
+            drawObject(o, p);
+          }
+          SDL_RenderSetClipRect(renderer, &clip);
+        } else {
+          drawObject(o, p);
+        }
       }
     }
-    for (engine::ObjId c : o.children) drawTree(scene, c, view, seen, from);
+    for (engine::ObjId c : o.children) drawTree(scene, c, view, seen, from, clip, occluder, boxes);
   }
 };
 
@@ -820,8 +959,13 @@ void SceneRenderer::draw(SDL_Renderer* renderer, const engine::Scene& scene, con
 
   SDL_RenderSetClipRect(renderer, &clip);
   if (!scene.objects.empty()) {
+    // Only on a GPU: its clip leaves each pixel inside as it was, where the
+    // software renderer's scaled copies would sample differently.
+    Impl::Boxes boxes;
+    const Impl::Occluder occluder =
+        impl_->white ? impl_->findOccluder(scene, view, clip, cover, boxes) : Impl::Occluder{};
     long seen = 0;
-    impl_->drawTree(scene, 0, view, seen, cover);
+    impl_->drawTree(scene, 0, view, seen, cover, clip, occluder, boxes);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }
