@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Whole-process figures of the game beside its peer, medians of repeated runs.
 
-    tools/perf.py [--runs N] [--build DIR] [--peer DIR] [--only PART ...]
+    tools/perf.py [--runs N] [--build DIR] [--before DIR] [--peer DIR] [--only PART ...]
 
 Parts (all by default):
   headless  the headless start to the game scene's first frame, and 600
@@ -17,7 +17,9 @@ Parts (all by default):
             empty raster cache (a first start: --cache-dir a new folder each
             run) and with one a start before has filled (every later start),
             and the idle window's CPU per second and wake-ups on the title and
-            in the game scene, under Xvfb (xvfb-run);
+            in the game scene, under Xvfb (xvfb-run); with --before DIR (the
+            Release build of an earlier commit) that build's starts run in
+            the same turns, for a before and after;
   data      the shipped data's size, gzipped file by file.
 
 The machine may be shared: run every part in one session and compare medians,
@@ -145,13 +147,16 @@ def window(args, work):
                     "KALDERUNE", "--data-dir", os.path.join(work, "continued")], check=True, stdout=subprocess.DEVNULL)
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=os.path.join(work, "xdg"),
                PERF_TOOLS=os.path.dirname(os.path.abspath(__file__)))
+    before = [os.path.join(os.path.abspath(args.before), "cafe-escape")] if args.before else []
     subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1080x1920x24", sys.executable, inner, game, bare,
-                    str(args.runs), str(args.idle_seconds), work], env=env, check=True)
+                    str(args.runs), str(args.idle_seconds), work] + before, env=env, check=True)
 
 
 WINDOW_PART = r'''
 import os, shutil, statistics, subprocess, sys, time
 game, bare, runs, idle, work = sys.argv[1], sys.argv[2], int(sys.argv[3]), float(sys.argv[4]), sys.argv[5]
+# The builds whose starts are timed: this one, and the one before the changes when given.
+builds = [("", game)] + ([("before: ", sys.argv[6])] if len(sys.argv) > 6 else [])
 
 # The same timing as tools/perf.py's own (this runs as a script of its own, under xvfb-run).
 sys.path.insert(0, os.environ["PERF_TOOLS"])
@@ -163,31 +168,37 @@ from perf import report, timed  # noqa: E402
 # its opening's panel) and a game continued after the opening.
 starts_as = [("TitleScene", "first"), ("KALDERUNE", "first"), ("KALDERUNE", "continued")]
 warm = os.path.join(work, "rasters")
-for scene, save in starts_as:
-    folder = os.path.join(work, "fill-" + save)
-    if save == "continued":
-        shutil.copytree(os.path.join(work, "continued"), folder, dirs_exist_ok=True)
-    p = subprocess.Popen([game, "--scene", scene, "--data-dir", folder, "--cache-dir", warm],
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(3)  # past the first frames: what they rasterised is in the cache
-    p.terminate()
-    p.wait()
+for number, (_, player) in enumerate(builds):
+    for scene, save in starts_as:
+        folder = os.path.join(work, "fill-%d-%s" % (number, save))
+        if save == "continued":
+            shutil.copytree(os.path.join(work, "continued"), folder, dirs_exist_ok=True)
+        p = subprocess.Popen([player, "--scene", scene, "--data-dir", folder, "--cache-dir", "%s-%d" % (warm, number)],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(3)  # past the first frames: what they rasterised is in the cache
+        p.terminate()
+        p.wait()
 
 # Paired: one run of each in turn, so that a shared machine's load falls on all alike.
-cases = [(scene, save, cache) for scene, save in starts_as for cache in ("empty", "filled")]
+cases = [(number, scene, save, cache) for number in range(len(builds)) for scene, save in starts_as
+         for cache in ("empty", "filled")]
 starts = {"bare": []}
 starts.update({case: [] for case in cases})
 for run in range(runs):
     starts["bare"].append(timed([bare]))
-    for scene, save, cache in cases:
-        folder = warm if cache == "filled" else os.path.join(work, "cold-%d-%s-%s" % (run, scene, save))
-        starts[(scene, save, cache)].append(timed([game, "--scene", scene, "--data-dir", os.path.join(work, save),
-                                                   "--cache-dir", folder, "--frames", "1"]))
+    for number, scene, save, cache in cases:
+        folder = ("%s-%d" % (warm, number) if cache == "filled"
+                  else os.path.join(work, "cold-%d-%d-%s-%s" % (run, number, scene, save)))
+        starts[(number, scene, save, cache)].append(
+            timed([builds[number][1], "--scene", scene, "--data-dir", os.path.join(work, save), "--cache-dir", folder,
+                   "--frames", "1"]))
+        if cache == "empty":
+            shutil.rmtree(folder, ignore_errors=True)
 report("bare SDL window: exec to first frame", starts["bare"])
 for case in cases:
-    scene, save, cache = case
+    number, scene, save, cache = case
     label = "%s%s, %s cache" % (scene, " continued" if save == "continued" else "", cache)
-    report("cafe-escape %s: first frame" % label, starts[case])
+    report("%scafe-escape %s: first frame" % (builds[number][0], label), starts[case])
     ratio = [g[1] / b[1] for g, b in zip(starts[case], starts["bare"])]
     print("%-58s cpu %.2fx the bare window's (median of the pairs)" % ("", statistics.median(ratio)))
 
@@ -215,8 +226,8 @@ def wakeups(pid, main_only):
 for scene in ("TitleScene", "KALDERUNE"):
     per_second, main_cpu, wakes, main_wakes = [], [], [], []
     for _ in range(max(1, runs // 3)):
-        p = subprocess.Popen([game, "--scene", scene, "--data-dir", os.path.join(work, "idle"), "--cache-dir", warm],
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        p = subprocess.Popen([game, "--scene", scene, "--data-dir", os.path.join(work, "idle"),
+                              "--cache-dir", warm + "-0"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(3)  # started, and what moves at the start has settled
         c0, w0, m0, mc0 = cpu(p.pid), wakeups(p.pid, False), wakeups(p.pid, True), cpu(p.pid, True)
         time.sleep(idle)
@@ -255,6 +266,7 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--runs", type=int, default=10)
     p.add_argument("--build", default=os.path.join(ROOT, "build", "rel"), help="a Release build folder")
+    p.add_argument("--before", default=None, help="window part: the Release build of an earlier commit, timed in turn")
     p.add_argument("--peer", default=None, help="the peer's folder (default: ../shared/peers/godot3)")
     p.add_argument("--idle-seconds", type=float, default=10)
     p.add_argument("--only", nargs="*", choices=["headless", "peer", "window", "data"])
