@@ -160,6 +160,7 @@ builds = [("", game)] + ([("before: ", sys.argv[6])] if len(sys.argv) > 6 else [
 
 # The same timing as tools/perf.py's own (this runs as a script of its own, under xvfb-run).
 sys.path.insert(0, os.environ["PERF_TOOLS"])
+sys.dont_write_bytecode = True  # no __pycache__ left in tools/
 from perf import report, timed  # noqa: E402
 
 # The raster cache a start leaves behind (its pictures and texts, written
