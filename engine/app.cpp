@@ -17,15 +17,31 @@ bool App::launch(const std::string& scene) {
 }
 
 bool App::loadNow(const std::string& scene) {
+  // A scene entered for the first time runs the world its files built, and
+  // their texts are kept; entered again, it is built once more from those
+  // texts and that world is kept, and each entry starts from a copy of it.
   auto built = built_.find(scene);
+  std::optional<World> fresh;
   if (built == built_.end()) {
-    LoadResult loaded = loadScene(scene, assets_, registry_);
+    auto kept = texts_.find(scene);
+    SceneTexts texts;
+    if (kept != texts_.end()) {
+      texts = std::move(kept->second);
+      texts_.erase(kept);
+    }
+    const bool first = texts.files.empty();
+    LoadResult loaded = loadScene(scene, assets_, registry_, &texts);
     if (!loaded.ok()) {
       errors_ = loaded.errors;
       for (const std::string& e : errors_) services_.log->error(e);
       return false;
     }
-    built = built_.emplace(scene, std::move(loaded.world)).first;
+    if (first) {
+      texts_.emplace(scene, std::move(texts));
+      fresh.emplace(std::move(loaded.world));
+    } else {
+      built = built_.emplace(scene, std::move(loaded.world)).first;
+    }
   }
   // The keys live on in the app from scene to scene, even those written
   // since the last quiet state.
@@ -35,10 +51,14 @@ bool App::loadNow(const std::string& scene) {
 
   world_.stopLoops(); // the old scene's music ends with it
   const uint64_t drawnBefore = world_.scene.drawnChanges();
-  // Room for the objects added after the copy (the advert overlay), so that
-  // they do not move the whole scene to a larger block.
-  world_.scene.objects.reserve(built->second.scene.objects.size() + 64);
-  world_ = built->second;
+  if (fresh) {
+    world_ = std::move(*fresh);
+  } else {
+    // Room for the objects added after the copy (the advert overlay), so that
+    // they do not move the whole scene to a larger block.
+    world_.scene.objects.reserve(built->second.scene.objects.size() + 64);
+    world_ = built->second;
+  }
   world_.scene.redrawAfter(drawnBefore);
   world_.services = services_;
   world_.host = this;

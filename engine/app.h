@@ -76,8 +76,11 @@ private:
   Services services_;
   SaveStore store_;
   World world_;
-  // Each scene as its data builds it, before its start: a scene entered
-  // again starts from a copy, its files are read once.
+  // A scene's files are read once: the first entry runs the world they
+  // built (a start copies no scene) and keeps their texts; the second builds
+  // the scene again from those and keeps that world, before its start, and
+  // every entry from then on starts from a copy of it.
+  std::map<std::string, SceneTexts> texts_;
   std::map<std::string, World> built_;
   std::optional<std::string> pending_;
   std::vector<std::string> errors_;

@@ -410,6 +410,12 @@ bool JsonDoc::parse(std::string text, const JsonLimits& limits, std::string& pro
   return true;
 }
 
+std::string JsonDoc::takeText() {
+  nodes_.clear();
+  unescaped_.clear();
+  return std::move(text_);
+}
+
 bool JsonValue::is(Kind k) const { return doc_ && doc_->nodes_[at_].kind == k; }
 
 double JsonValue::number() const { return isNumber() ? doc_->nodes_[at_].number : 0.0; }

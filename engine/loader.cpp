@@ -187,15 +187,22 @@ public:
   SceneBuilder(const AssetSource& assets, const Registry& registry, LoadResult& out)
       : assets_(assets), files_(assets), registry_(registry), out_(out) {}
 
-  void readFile(const std::string& path, const std::string& display) {
+  // Reads one scene file and builds what it holds; its text is left in
+  // `keep` when given.
+  void readFile(const std::string& path, const std::string& display, SceneTexts* keep) {
     Reporter r{display, out_.errors};
     AssetFile file = assets_.read(path, kSceneFileLimits.maxBytes);
     if (!file.ok()) {
       r.add("", "cannot be read: " + (file.problem.empty() ? std::string("it is gone") : file.problem));
       return;
     }
+    buildFile(std::move(file.bytes), r);
+    if (keep) keep->files.emplace_back(path, doc_.takeText());
+  }
+
+  void buildFile(std::string text, Reporter& r) {
     std::string problem;
-    if (!doc_.parse(std::move(file.bytes), kSceneFileLimits, problem)) {
+    if (!doc_.parse(std::move(text), kSceneFileLimits, problem)) {
       r.add("", problem);
       return;
     }
@@ -830,11 +837,23 @@ std::vector<std::string> sceneNames(const AssetSource& assets) {
   return names;
 }
 
-LoadResult loadScene(const std::string& sceneName, const AssetSource& assets, const Registry& registry) {
+LoadResult loadScene(const std::string& sceneName, const AssetSource& assets, const Registry& registry,
+                     SceneTexts* texts) {
   LoadResult out;
   out.world.scene.name = sceneName;
   if (!isAssetName(sceneName, AssetKind::Scene)) {
     out.errors.push_back(quotedName(sceneName) + " is not a scene name");
+    return out;
+  }
+  if (texts && !texts->files.empty()) {
+    SceneBuilder builder(assets, registry, out);
+    SceneTexts given = std::move(*texts);
+    texts->files.clear();
+    for (auto& [path, text] : given.files) {
+      Reporter r{"data/" + path, out.errors};
+      builder.buildFile(std::move(text), r);
+    }
+    builder.finish();
     return out;
   }
   const std::string folder = sceneFolder(sceneName);
@@ -851,7 +870,7 @@ LoadResult loadScene(const std::string& sceneName, const AssetSource& assets, co
     return out;
   }
   SceneBuilder builder(assets, registry, out);
-  for (const std::string& f : files) builder.readFile(folder + "/" + f, "data/" + folder + "/" + f);
+  for (const std::string& f : files) builder.readFile(folder + "/" + f, "data/" + folder + "/" + f, texts);
   builder.finish();
   return out;
 }

@@ -5,6 +5,7 @@
 // not started.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
@@ -43,7 +44,17 @@ std::string pictureProblem(const AssetSource& assets, const std::string& picture
 // Bounds of a scene file: far beyond what any scene needs.
 inline constexpr JsonLimits kSceneFileLimits{4u << 20, 64, 20000};
 
-LoadResult loadScene(const std::string& sceneName, const AssetSource& assets, const Registry& registry);
+// The texts of a scene's files as a load read them, by their paths in the
+// data, in the order read.
+struct SceneTexts {
+  std::vector<std::pair<std::string, std::string>> files;
+};
+
+// With `texts` empty, the scene's files are listed and read and their texts
+// left in `texts`; with `texts` filled by an earlier load, the scene is built
+// from them (taken, `texts` is left empty) and no scene file is read.
+LoadResult loadScene(const std::string& sceneName, const AssetSource& assets, const Registry& registry,
+                     SceneTexts* texts = nullptr);
 
 // The names of the scenes found under data/scenes.
 std::vector<std::string> sceneNames(const AssetSource& assets);

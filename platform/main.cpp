@@ -126,11 +126,12 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #ifdef MADV_POPULATE_WRITE
-  // The game scene's load fills about 3.5 MB of heap: its pages are faulted
+  // The game scene's load fills about 2.5 MB of heap: its pages are faulted
   // in by one call, not one fault a page. The block goes back to the heap's
-  // top and is used again, so the peak is the same.
+  // top and is used again, so the peak is the same. (A larger block than the
+  // load fills costs its pages for nothing.)
   {
-    constexpr size_t kHeapAtStart = size_t{3} << 20;
+    constexpr size_t kHeapAtStart = size_t{2560} << 10;
     if (char* block = static_cast<char*>(malloc(kHeapAtStart))) {
       const uintptr_t page = 4096, start = reinterpret_cast<uintptr_t>(block);
       const uintptr_t from = (start + page - 1) & ~(page - 1), to = (start + kHeapAtStart) & ~(page - 1);

@@ -91,6 +91,8 @@ public:
   // reads". Never throws.
   bool parse(std::string text, const JsonLimits& limits, std::string& problem);
   JsonValue root() const { return nodes_.empty() ? JsonValue() : JsonValue(this, 0); }
+  // The text it was given, handed back; its values are gone with it.
+  std::string takeText();
 
 private:
   friend class JsonValue;

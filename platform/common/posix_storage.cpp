@@ -55,8 +55,9 @@ bool readAll(const fs::path& file, std::string& out, int& err) {
   return true;
 }
 
-// Writes `text` as the whole content of `file` and flushes it to the disk.
-bool writeAllSynced(const fs::path& file, const std::string& text, int& err) {
+// Writes `text` as the whole content of `file`, and flushes it to the disk
+// when `flush`.
+bool writeAll(const fs::path& file, const std::string& text, bool flush, int& err) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     err = errno;
@@ -78,7 +79,7 @@ bool writeAllSynced(const fs::path& file, const std::string& text, int& err) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) {
+  if (flush && ::fsync(fd) != 0) {
     err = errno;
     ::close(fd);
     return false;
@@ -115,9 +116,10 @@ StorageResult clearWay(const fs::path& file, bool leftover) {
   return StorageResult::failed("moving " + file.filename().string() + " out of the way: no free name");
 }
 
-// Flushes the folder's entries (the renames) to the disk. File systems that
-// cannot sync a folder are not an error.
-bool syncFolder(const fs::path& folder, int& err) {
+// Flushes the folder's entries (the renames) to the disk when `flush`. File
+// systems that cannot sync a folder are not an error.
+bool syncFolder(const fs::path& folder, bool flush, int& err) {
+  if (!flush) return true;
   const fs::path dir = folder.empty() ? fs::path(".") : folder;
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return true;
@@ -128,7 +130,7 @@ bool syncFolder(const fs::path& folder, int& err) {
 }
 
 // Puts `temp` in place of `target` for good.
-StorageResult replaceWith(const fs::path& folder, const fs::path& temp, const fs::path& target) {
+StorageResult replaceWith(const fs::path& folder, bool flush, const fs::path& temp, const fs::path& target) {
   if (StorageResult clear = clearWay(target, false); !clear.ok) {
     ::unlink(temp.c_str());
     return clear;
@@ -141,7 +143,7 @@ StorageResult replaceWith(const fs::path& folder, const fs::path& temp, const fs
   // The new file is in place, but without the folder flush a power cut could
   // still undo the rename: report it so the game can try again.
   int err = 0;
-  if (!syncFolder(folder, err))
+  if (!syncFolder(folder, flush, err))
     return failed("the folder could not be flushed to the disk after replacing " + target.filename().string(),
                   err);
   return {};
@@ -149,7 +151,8 @@ StorageResult replaceWith(const fs::path& folder, const fs::path& temp, const fs
 
 } // namespace
 
-PosixStorage::PosixStorage(fs::path folder, Writes writes) : folder_(std::move(folder)) {
+PosixStorage::PosixStorage(fs::path folder, Writes writes, Flushes flushes)
+    : folder_(std::move(folder)), flushes_(flushes == Flushes::ToTheDisk) {
 #ifdef __EMSCRIPTEN__
   (void)writes; // the browser build has no threads: its writes run at once
 #else
@@ -193,11 +196,11 @@ StorageResult PosixStorage::write(const std::string& name, const std::string& by
   const fs::path temp = at(name + ".tmp");
   if (StorageResult clear = clearWay(temp, true); !clear.ok) return clear;
   int err = 0;
-  if (!writeAllSynced(temp, bytes, err)) {
+  if (!writeAll(temp, bytes, flushes_, err)) {
     ::unlink(temp.c_str());
     return failed("writing " + temp.filename().string(), err);
   }
-  return replaceWith(folder_, temp, at(name));
+  return replaceWith(folder_, flushes_, temp, at(name));
 }
 
 StorageResult PosixStorage::copy(const std::string& from, const std::string& to) {
@@ -208,19 +211,19 @@ StorageResult PosixStorage::copy(const std::string& from, const std::string& to)
     // No hard links here (some file systems): copy instead.
     std::string text;
     int err = 0;
-    if (!readAll(at(from), text, err) || !writeAllSynced(fresh, text, err)) {
+    if (!readAll(at(from), text, err) || !writeAll(fresh, text, flushes_, err)) {
       ::unlink(fresh.c_str());
       return failed("copying " + from + " to " + fresh.filename().string(), err);
     }
   }
-  return replaceWith(folder_, fresh, at(to));
+  return replaceWith(folder_, flushes_, fresh, at(to));
 }
 
 StorageResult PosixStorage::move(const std::string& from, const std::string& to) {
   if (::rename(at(from).c_str(), at(to).c_str()) != 0) return failed("renaming " + from + " to " + to, errno);
   // A move the disk forgets is done again at the next start: no error.
   int err = 0;
-  syncFolder(folder_, err);
+  syncFolder(folder_, flushes_, err);
   return {};
 }
 
@@ -230,7 +233,7 @@ StorageResult PosixStorage::remove(const std::string& name) {
   for (const std::string& leftover : {name + ".tmp", name + ".new"})
     if (StorageResult clear = clearWay(at(leftover), true); !clear.ok) return clear;
   int err = 0;
-  syncFolder(folder_, err);
+  syncFolder(folder_, flushes_, err);
   return {};
 }
 

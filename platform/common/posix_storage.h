@@ -4,7 +4,9 @@
 // temporary file, fsync, rename, fsync of the folder). Depends on POSIX
 // (open, fsync, link, rename) only; the folder is made at the first write.
 // The save's writes run at once, or on a thread of the storage's own (the
-// window: a write's fsyncs never hold up a frame).
+// window: a write's fsyncs never hold up a frame). A folder that is removed
+// when the program ends (a play script's own) is written without the fsyncs:
+// no crash can leave its files to be read again.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,7 +19,9 @@ namespace platform {
 class PosixStorage final : public engine::SaveStorage {
 public:
   enum class Writes { AtOnce, OnAThread };
-  explicit PosixStorage(std::filesystem::path folder, Writes writes = Writes::AtOnce);
+  enum class Flushes { ToTheDisk, None };
+  explicit PosixStorage(std::filesystem::path folder, Writes writes = Writes::AtOnce,
+                        Flushes flushes = Flushes::ToTheDisk);
 
   engine::SaveWorker& worker() override;
 
@@ -41,6 +45,7 @@ private:
   engine::StorageResult makeFolder();
 
   std::filesystem::path folder_;
+  bool flushes_;
   std::unique_ptr<engine::SaveWorker> thread_; // OnAThread
 };
 

@@ -207,7 +207,11 @@ private:
   void launch() {
     spend(60);
     saveFile_.reset(); // before the storage it writes to
-    storage_ = std::make_unique<PosixStorage>(dataDir_);
+    // A folder of its own is removed at exit: its save need not reach the
+    // disk. A --data-dir is written as the game writes its saves.
+    storage_ = std::make_unique<PosixStorage>(dataDir_, PosixStorage::Writes::AtOnce,
+                                              ownedDir_.empty() ? PosixStorage::Flushes::ToTheDisk
+                                                                : PosixStorage::Flushes::None);
     saveFile_ = std::make_unique<engine::SaveFile>(*storage_, *log_, game::kSaveFormat);
     engine::Services services;
     services.log = log_.get();
