@@ -102,29 +102,36 @@ const SaveData kFirstGame = game({{"Gotgamestart", true}});
 const SaveData kSecondGame = game({{"Gotgamestart", true}, {"Gotkey", true}});
 const SaveData kThirdGame = game({{"Gotgamestart", true}, {"Gotkey", true}, {"Openeddoor", true}});
 
+// The same files whether the writes wait for the disk or not (a play
+// script's own folder, removed at exit, is written without the fsyncs).
 TEST_F(PosixStorageTest, FilesAreReadWrittenCopiedMovedAndRemoved) {
-  PosixStorage storage(dir_ / "saves");
-  EXPECT_EQ(storage.read("a").state, StoredFile::State::Missing);
-  EXPECT_TRUE(storage.list().empty());
+  for (const PosixStorage::Flushes flushes :
+       {PosixStorage::Flushes::ToTheDisk, PosixStorage::Flushes::None}) {
+    SCOPED_TRACE(flushes == PosixStorage::Flushes::None ? "without fsync" : "with fsync");
+    reset();
+    PosixStorage storage(dir_ / "saves", PosixStorage::Writes::AtOnce, flushes);
+    EXPECT_EQ(storage.read("a").state, StoredFile::State::Missing);
+    EXPECT_TRUE(storage.list().empty());
 
-  ASSERT_TRUE(storage.write("a", "first").ok); // makes the folder
-  ASSERT_TRUE(storage.copy("a", "b").ok);
-  ASSERT_TRUE(storage.write("a", "second").ok);
-  EXPECT_EQ(bytesOf(dir_ / "saves" / "b"), "first") << "a copy does not follow its original";
-  const StoredFile a = storage.read("a");
-  EXPECT_EQ(a.state, StoredFile::State::Found);
-  EXPECT_EQ(a.bytes, "second");
+    ASSERT_TRUE(storage.write("a", "first").ok); // makes the folder
+    ASSERT_TRUE(storage.copy("a", "b").ok);
+    ASSERT_TRUE(storage.write("a", "second").ok);
+    EXPECT_EQ(bytesOf(dir_ / "saves" / "b"), "first") << "a copy does not follow its original";
+    const StoredFile a = storage.read("a");
+    EXPECT_EQ(a.state, StoredFile::State::Found);
+    EXPECT_EQ(a.bytes, "second");
 
-  ASSERT_TRUE(storage.move("b", "a").ok);
-  EXPECT_EQ(bytesOf(dir_ / "saves" / "a"), "first");
-  EXPECT_EQ(storage.list(), std::vector<std::string>{"a"});
-  EXPECT_FALSE(storage.move("b", "c").ok);
+    ASSERT_TRUE(storage.move("b", "a").ok);
+    EXPECT_EQ(bytesOf(dir_ / "saves" / "a"), "first");
+    EXPECT_EQ(storage.list(), std::vector<std::string>{"a"});
+    EXPECT_FALSE(storage.move("b", "c").ok);
 
-  put(dir_ / "saves" / "a.tmp", "half");
-  put(dir_ / "saves" / "a.new", "half");
-  ASSERT_TRUE(storage.remove("a").ok);
-  ASSERT_TRUE(storage.remove("never-there").ok);
-  EXPECT_TRUE(namesIn(dir_ / "saves").empty());
+    put(dir_ / "saves" / "a.tmp", "half");
+    put(dir_ / "saves" / "a.new", "half");
+    ASSERT_TRUE(storage.remove("a").ok);
+    ASSERT_TRUE(storage.remove("never-there").ok);
+    EXPECT_TRUE(namesIn(dir_ / "saves").empty());
+  }
 }
 
 TEST_F(PosixStorageTest, TheSaveIsWrittenIntoAFolderItMakesWithNothingLeftOver) {
