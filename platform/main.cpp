@@ -3,6 +3,8 @@
 // the WebAssembly build that runs under node) it plays scripts and checks,
 // without the window or screenshots and without SDL.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -231,7 +233,16 @@ int main(int argc, char** argv) {
       std::cerr << "--screenshot needs cafe-escape, the desktop build, which draws\n";
       return 2;
     }
-    return platform::runScript(script, assets, registry, settings, nullptr);
+    const int result = platform::runScript(script, assets, registry, settings, nullptr);
+    if (script.exitsAfter) {
+      // Nor are the registry and the game's operation tables freed: what was
+      // written is flushed and the process ends here.
+      std::cout.flush();
+      std::cerr.flush();
+      std::fflush(nullptr);
+      std::_Exit(result);
+    }
+    return result;
   }
   (void)sceneGiven, (void)quitAfterFrames, (void)cacheDir; // the window's own options
   std::cerr << "this build plays scripts (--headless --script FILE) and checks the data; the window is in "
