@@ -232,6 +232,7 @@ public:
   }
   void addPlaces(const std::vector<std::string>& names) { places_.insert(names.begin(), names.end()); }
   bool isPlace(const std::string& name) const { return places_.count(name) != 0; }
+  const std::set<std::string>& places() const { return places_; }
 
 private:
   std::unordered_map<std::string, Factory> factories_;

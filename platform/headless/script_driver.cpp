@@ -2,6 +2,7 @@
 
 #include "engine/text_layout.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -624,10 +625,20 @@ private:
   // after every line of every script.
   void checkPlaces() {
     const engine::World& w = app_->world();
+    // The shown places in the scene's order, each found by its name (a name
+    // that several objects carry, by looking at every object).
     std::vector<ObjId> shown;
-    for (size_t i = 1; i < w.scene.objects.size(); ++i)
-      if (registry_.isPlace(w.scene.objects[i].name) && w.scene.shownInScene(static_cast<ObjId>(i)))
-        shown.push_back(static_cast<ObjId>(i));
+    for (const std::string& place : registry_.places()) {
+      const int count = w.scene.count(place);
+      if (count == 1) {
+        if (const ObjId id = w.scene.find(place); w.scene.shownInScene(id)) shown.push_back(id);
+      } else if (count > 1) {
+        for (size_t i = 1; i < w.scene.objects.size(); ++i)
+          if (w.scene.objects[i].name == place && w.scene.shownInScene(static_cast<ObjId>(i)))
+            shown.push_back(static_cast<ObjId>(i));
+      }
+    }
+    std::sort(shown.begin(), shown.end());
     for (size_t a = 0; a < shown.size(); ++a)
       for (size_t b = a + 1; b < shown.size(); ++b) {
         const engine::Object& oa = w.scene.at(shown[a]);
