@@ -132,10 +132,15 @@ public:
     const std::string_view folder =
         slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
     const std::string_view name = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
-    auto it = folders_.find(folder);
-    if (it == folders_.end())
-      it = folders_.emplace(std::string(folder), assets_.files(std::string(folder))).first;
-    return std::binary_search(it->second.begin(), it->second.end(), name,
+    // Pictures named one after another are mostly in one folder.
+    if (!last_ || last_->first != folder) {
+      auto it = folders_.find(folder);
+      if (it == folders_.end())
+        it = folders_.emplace(std::string(folder), assets_.files(std::string(folder))).first;
+      last_ = &*it;
+    }
+    const std::vector<std::string>& names = last_->second;
+    return std::binary_search(names.begin(), names.end(), name,
                               [](std::string_view a, std::string_view b) { return a < b; });
   }
   // A picture's file, its path written into `buffer` (kept from call to call).
@@ -151,6 +156,7 @@ private:
   };
   const AssetSource& assets_;
   std::unordered_map<std::string, std::vector<std::string>, Hash, std::equal_to<>> folders_;
+  const std::pair<const std::string, std::vector<std::string>>* last_ = nullptr; // the folder looked in last
   std::string buffer_;
 };
 
@@ -660,7 +666,7 @@ private:
       for (const Operation& o : c.operations().all()) check(o.name, o.steps);
       for (const auto& [name, steps] : c.operations().sequences()) check(name, steps);
     }
-    scene.reindex();
+    scene.indexFollowers();
     scene.syncFollowers();
   }
 

@@ -25,12 +25,15 @@ ObjId Scene::add(Object obj, ObjId parent) {
 void Scene::reindex() {
   byName_.clear();
   byName_.reserve(objects.size());
+  for (size_t i = 1; i < objects.size(); ++i) index(static_cast<ObjId>(i));
+  indexFollowers();
+}
+
+void Scene::indexFollowers() {
   followers_.clear();
   followersSynced_ = ~uint64_t{0};
-  for (size_t i = 1; i < objects.size(); ++i) {
-    index(static_cast<ObjId>(i));
+  for (size_t i = 1; i < objects.size(); ++i)
     if (objects[i].follows != kNoObj) followers_.push_back(static_cast<ObjId>(i));
-  }
 }
 
 void Scene::syncFollowers() {

@@ -130,7 +130,11 @@ public:
   Scene();
 
   ObjId add(Object obj, ObjId parent);
+  // Indexes the objects again: their names, and which follow another.
   void reindex();
+  // Learns which objects follow another, once their `follows` are set; the
+  // names are indexed as the objects are added.
+  void indexFollowers();
 
   // An object by its unique name or by its path "A/B/C" from the root.
   // kNoObj when absent, or when a bare name is not unique.
