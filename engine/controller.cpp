@@ -21,8 +21,8 @@ const Steps* OperationTable::sequence(const std::string& name) const {
   return it == sequences_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> OperationTable::namesUsed() const {
-  std::vector<std::string> names;
+std::vector<std::string_view> OperationTable::namesUsed() const {
+  std::vector<std::string_view> names;
   std::function<void(const Steps&)> collect = [&](const Steps& steps) {
     for (const Step& s : steps)
       if (s.kind == StepKind::Show || s.kind == StepKind::Hide || s.kind == StepKind::PlayClip ||

@@ -120,8 +120,8 @@ public:
   const std::vector<Operation>& all() const { return ops_; }
   const std::unordered_map<std::string, Steps>& sequences() const { return sequences_; }
   // Every object name the rows refer to, as the rows give them: unsorted,
-  // and a name used twice is there twice.
-  std::vector<std::string> namesUsed() const;
+  // and a name used twice is there twice. Views of the rows' own names.
+  std::vector<std::string_view> namesUsed() const;
 
 private:
   std::vector<Operation> ops_;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/internal/json_reader.h"
 
@@ -690,22 +691,29 @@ private:
 
   void checkRequiredNames() {
     const Scene& scene = out_.world.scene;
+    const auto found = [&](std::string_view n) {
+      return n.find('/') != std::string_view::npos ? scene.find(n) != kNoObj : scene.count(n) == 1;
+    };
+    // Controllers of one class share their rows: a table whose names are all
+    // found is looked through once.
+    std::unordered_set<const OperationTable*> tablesFound;
     for (size_t i = 0; i < out_.world.controllers.size(); ++i) {
       const Controller& c = *out_.world.controllers[i];
       Reporter r{scene.at(c.self).file, out_.errors};
-      std::vector<std::string> names = c.operations().namesUsed();
-      std::vector<std::string> required = c.requiredNames();
+      const OperationTable& table = c.operations();
+      std::vector<std::string_view> names;
+      bool tableFound = tablesFound.count(&table) != 0;
+      if (!tableFound) {
+        names = table.namesUsed();
+        tableFound = std::all_of(names.begin(), names.end(), found);
+        if (tableFound) tablesFound.insert(&table);
+      }
+      const std::vector<std::string> required = c.requiredNames();
+      if (tableFound) names.clear(); // found, so none of them has a message
       // Sorted together, each once, only when a name is missing or doubled:
       // the messages come in name order.
-      const auto found = [&](const std::string& n) {
-        return n.find('/') != std::string::npos ? scene.find(n) != kNoObj : scene.count(n) == 1;
-      };
-      const bool allFound = std::all_of(names.begin(), names.end(), found) &&
-                            std::all_of(required.begin(), required.end(), found);
-      if (allFound) {
-        names.clear();
-      } else {
-        for (std::string& n : required) names.push_back(std::move(n));
+      if (!tableFound || !std::all_of(required.begin(), required.end(), found)) {
+        names.insert(names.end(), required.begin(), required.end());
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
       }
@@ -715,13 +723,14 @@ private:
           problems.push_back(std::move(problem));
       c.validate(scene, problems);
       for (const std::string& p : problems) r.add(scene.path(c.self), std::string(c.className()) + ": " + p);
-      for (const std::string& n : names) {
-        const bool isPath = n.find('/') != std::string::npos;
+      for (const std::string_view n : names) {
+        const bool isPath = n.find('/') != std::string_view::npos;
         if (isPath ? scene.find(n) == kNoObj : scene.count(n) == 0)
-          r.add(scene.path(c.self), std::string(c.className()) + " needs an object named \"" + n + "\"");
+          r.add(scene.path(c.self),
+                std::string(c.className()) + " needs an object named \"" + std::string(n) + "\"");
         else if (!isPath && scene.count(n) > 1)
-          r.add(scene.path(c.self), std::string(c.className()) + " needs one object named \"" + n +
-                                        "\", found " + std::to_string(scene.count(n)));
+          r.add(scene.path(c.self), std::string(c.className()) + " needs one object named \"" +
+                                        std::string(n) + "\", found " + std::to_string(scene.count(n)));
       }
     }
   }
