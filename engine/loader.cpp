@@ -123,6 +123,17 @@ bool readAs(JsonValue j, std::vector<std::string>& out) {
   return true;
 }
 
+// How many times the member name "name" is written in `text`: a loop with
+// no branch on the bytes, which the compiler runs many bytes at a time.
+size_t namesWritten(std::string_view text) {
+  const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+  size_t count = 0;
+  for (size_t i = 0; i + 6 <= text.size(); ++i)
+    count += (t[i] == '"') & (t[i + 1] == 'n') & (t[i + 2] == 'a') & (t[i + 3] == 'm') & (t[i + 4] == 'e') &
+             (t[i + 5] == '"');
+  return count;
+}
+
 // The data's files, each folder listed once in a load: a scene names
 // hundreds of pictures, many of them again and again.
 class KnownFiles {
@@ -194,17 +205,26 @@ public:
   SceneBuilder(const AssetSource& assets, const Registry& registry, LoadResult& out)
       : assets_(assets), files_(assets), registry_(registry), out_(out) {}
 
-  // Reads one scene file and builds what it holds; its text is left in
-  // `keep` when given.
-  void readFile(const std::string& path, const std::string& display, SceneTexts* keep) {
+  // Builds what one scene file holds; its text is handed back into `file`.
+  void readFile(AssetFile& file, const std::string& display) {
     Reporter r{display, out_.errors};
-    AssetFile file = assets_.read(path, kSceneFileLimits.maxBytes);
     if (!file.ok()) {
       r.add("", "cannot be read: " + (file.problem.empty() ? std::string("it is gone") : file.problem));
       return;
     }
     buildFile(std::move(file.bytes), r);
-    if (keep) keep->files.emplace_back(path, doc_.takeText());
+    file.bytes = doc_.takeText();
+  }
+
+  // Room for the objects the texts hold, and for those added later (the
+  // advert overlay), so that the list is not moved as it grows: every object
+  // writes its "name", so there are no more objects than that (a behaviour
+  // writes one too). A name written with escapes is not counted; the list
+  // then grows as it must.
+  void makeRoom(const std::vector<std::pair<std::string, AssetFile>>& files) {
+    size_t names = 0;
+    for (const auto& [path, file] : files) names += namesWritten(file.bytes);
+    out_.world.scene.reserve(out_.world.scene.objects.size() + names + 64);
   }
 
   void buildFile(std::string text, Reporter& r) {
@@ -860,33 +880,41 @@ LoadResult loadScene(const std::string& sceneName, const AssetSource& assets, co
     out.errors.push_back(quotedName(sceneName) + " is not a scene name");
     return out;
   }
+  // The files are read first (or taken from `texts`), then built in order.
+  std::vector<std::pair<std::string, AssetFile>> files;
   if (texts && !texts->files.empty()) {
-    SceneBuilder builder(assets, registry, out);
-    SceneTexts given = std::move(*texts);
-    texts->files.clear();
-    for (auto& [path, text] : given.files) {
-      Reporter r{"data/" + path, out.errors};
-      builder.buildFile(std::move(text), r);
+    for (auto& [path, text] : texts->files) {
+      AssetFile file;
+      file.state = AssetFile::State::Ok;
+      file.bytes = std::move(text);
+      files.emplace_back(path, std::move(file));
     }
-    builder.finish();
-    return out;
-  }
-  const std::string folder = sceneFolder(sceneName);
-  // Every entry named *.json is a scene file; one that cannot be read as a
-  // file (a FIFO, a folder, a symlink loop) is a problem, never skipped.
-  std::vector<std::string> files;
-  for (std::string entry : assets.list(folder)) {
-    if (!entry.empty() && entry.back() == '/') entry.pop_back();
-    if (entry.size() > 5 && entry.compare(entry.size() - 5, 5, ".json") == 0) files.push_back(entry);
-  }
-  if (files.empty()) {
-    out.errors.push_back("data/scenes/" + sceneName + ": no scene files (expected data/scenes/" + sceneName +
-                         "/*.json)");
-    return out;
+    texts->files.clear();
+  } else {
+    const std::string folder = sceneFolder(sceneName);
+    // Every entry named *.json is a scene file; one that cannot be read as a
+    // file (a FIFO, a folder, a symlink loop) is a problem, never skipped.
+    for (std::string entry : assets.list(folder)) {
+      if (!entry.empty() && entry.back() == '/') entry.pop_back();
+      if (entry.size() > 5 && entry.compare(entry.size() - 5, 5, ".json") == 0) {
+        std::string path = folder + "/" + entry;
+        AssetFile file = assets.read(path, kSceneFileLimits.maxBytes);
+        files.emplace_back(std::move(path), std::move(file));
+      }
+    }
+    if (files.empty()) {
+      out.errors.push_back("data/scenes/" + sceneName + ": no scene files (expected data/scenes/" +
+                           sceneName + "/*.json)");
+      return out;
+    }
   }
   SceneBuilder builder(assets, registry, out);
-  for (const std::string& f : files) builder.readFile(folder + "/" + f, "data/" + folder + "/" + f, texts);
+  builder.makeRoom(files);
+  for (auto& [path, file] : files) builder.readFile(file, "data/" + path);
   builder.finish();
+  if (texts)
+    for (auto& [path, file] : files)
+      if (file.ok()) texts->files.emplace_back(std::move(path), std::move(file.bytes));
   return out;
 }
 

@@ -22,6 +22,11 @@ ObjId Scene::add(Object obj, ObjId parent) {
   return id;
 }
 
+void Scene::reserve(size_t objectCount) {
+  objects.reserve(objectCount);
+  byName_.reserve(objectCount);
+}
+
 void Scene::reindex() {
   byName_.clear();
   byName_.reserve(objects.size());

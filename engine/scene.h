@@ -130,6 +130,8 @@ public:
   Scene();
 
   ObjId add(Object obj, ObjId parent);
+  // Room for this many objects in all, and for their names' index.
+  void reserve(size_t objectCount);
   // Indexes the objects again: their names, and which follow another.
   void reindex();
   // Learns which objects follow another, once their `follows` are set; the
