@@ -50,9 +50,9 @@ struct SceneTexts {
   std::vector<std::pair<std::string, std::string>> files;
 };
 
-// With `texts` empty, the scene's files are listed and read and their texts
-// left in `texts`; with `texts` filled by an earlier load, the scene is built
-// from them (taken, `texts` is left empty) and no scene file is read.
+// With `texts` empty, the scene's files are listed and read; with `texts`
+// filled by an earlier load, the scene is built from them and no scene file
+// is read. Either way `texts` holds the files' texts afterwards.
 LoadResult loadScene(const std::string& sceneName, const AssetSource& assets, const Registry& registry,
                      SceneTexts* texts = nullptr);
 
