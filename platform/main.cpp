@@ -43,10 +43,12 @@ namespace {
 
 const char* kUsage = R"(usage:
   cafe-escape [--scene NAME] [--data-dir DIR] [--cache-dir DIR] [--lang ja|en] [--offline] [--verbose]
-              [--frames N]
+              [--frames N [--frame-shots DIR]]
       play in a window (starts on TitleScene); the terminal shows errors
       only, or every debug-log line with --verbose; --frames N closes the
-      window after drawing N frames (for measuring the start); the
+      window after drawing N frames (for measuring the start), and
+      --frame-shots writes the last of them into DIR as the window drew it
+      and as the software renderer draws it (for the window's test); the
       pictures' and texts' rasters are kept between starts in --cache-dir
       (by default the user's cache folder, ~/.cache/cafe-escape/rasters)
   cafe-escape --headless --script FILE [--data-dir DIR] [--scene NAME] [--lang ja|en]
@@ -147,7 +149,7 @@ int main(int argc, char** argv) {
   platform::ScriptOptions script;
   script.language = platform::systemLanguage();
   bool headless = false, doCheck = false, sceneGiven = false, langGiven = false;
-  std::filesystem::path dataDir, cacheDir;
+  std::filesystem::path dataDir, cacheDir, frameShots;
   long quitAfterFrames = 0;
 
   for (int i = 1; i < argc; ++i) {
@@ -167,6 +169,8 @@ int main(int argc, char** argv) {
       script.script = value();
     else if (a == "--data-dir")
       dataDir = value();
+    else if (a == "--frame-shots")
+      frameShots = value();
     else if (a == "--cache-dir")
       cacheDir = value();
     else if (a == "--scene")
@@ -219,6 +223,10 @@ int main(int argc, char** argv) {
       script.language = *lang;
   }
 
+  if (!frameShots.empty() && (headless || quitAfterFrames <= 0)) {
+    std::cerr << "--frame-shots needs the window and --frames N\n" << kUsage;
+    return 2;
+  }
   if (headless) {
     if (script.script.empty()) {
       std::cerr << "--headless needs --script FILE\n" << kUsage;
@@ -244,7 +252,7 @@ int main(int argc, char** argv) {
     }
     return result;
   }
-  (void)sceneGiven, (void)quitAfterFrames, (void)cacheDir; // the window's own options
+  (void)sceneGiven, (void)quitAfterFrames, (void)cacheDir, (void)frameShots; // the window's own options
   std::cerr << "this build plays scripts (--headless --script FILE) and checks the data; the window is in "
                "cafe-escape, the desktop build\n";
   return 2;
@@ -290,6 +298,7 @@ int main(int argc, char** argv) {
   opts.title = game::gameName(script.language);
   opts.icon = "ui/icon";
   opts.quitAfterFrames = quitAfterFrames;
+  opts.frameShots = frameShots;
   if (!cacheDir.empty())
     opts.rasterCache = cacheDir;
   else if (const std::filesystem::path user = platform::defaultCacheFolder(); !user.empty())

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev fonts-noto-cjk python3-fonttools xdg-utils libmp3lame-dev
   libgtest-dev libbenchmark-dev
-  python3 librsvg2-bin clang-format strace xvfb libx11-dev
+  python3 librsvg2-bin clang-format strace xvfb libx11-dev libgl1-mesa-dri
   emscripten node-acorn nodejs fonttools python3-brotli chromium
 )
 

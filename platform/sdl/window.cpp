@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include "engine/loader.h"
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace platform {
 namespace {
@@ -315,9 +317,45 @@ struct GameWindow::Impl {
     SDL_RenderClear(renderer_);
     const CanvasView v = view();
     scene_.draw(renderer_, app_.world().scene, v);
+    if (!opts_.frameShots.empty() && opts_.quitAfterFrames > 0 && drawn_ + 1 == opts_.quitAfterFrames)
+      writeFrameShots(v);
     SDL_RenderPresent(renderer_);
     ++drawn_;
     if (!resizeHeld_) drawnScale_ = v.scale;
+  }
+
+  // See WindowOptions::frameShots. Failures are logged; the window goes on.
+  void writeFrameShots(const CanvasView& v) {
+    const std::filesystem::path& folder = opts_.frameShots;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const ImageFunctions* img = sdlImage();
+    SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* soft = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = soft ? SDL_CreateSoftwareRenderer(soft) : nullptr;
+    bool ok =
+        img && drawn && software &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn->pixels, drawn->pitch) == 0;
+    if (ok) {
+      SceneRenderer again(*opts_.assets, log_);
+      SDL_SetRenderDrawColor(software, 0, 0, 0, 255);
+      SDL_RenderClear(software);
+      again.draw(software, app_.world().scene, v);
+      SDL_RenderFlush(software);
+      again.releaseTextures();
+      ok = img->SavePNG(drawn, (folder / "window.png").c_str()) == 0 &&
+           img->SavePNG(soft, (folder / "software.png").c_str()) == 0;
+    }
+    SDL_RendererInfo info{};
+    if (ok && SDL_GetRendererInfo(renderer_, &info) == 0) {
+      std::ofstream name(folder / "renderer.txt");
+      name << info.name << "\n";
+      ok = static_cast<bool>(name);
+    }
+    if (!ok) log_.error("the frame shots were not written into " + folder.string() + ": " + SDL_GetError());
+    if (software) SDL_DestroyRenderer(software);
+    SDL_FreeSurface(soft);
+    SDL_FreeSurface(drawn);
   }
 
   void tilt() {

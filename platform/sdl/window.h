@@ -33,6 +33,12 @@ struct WindowOptions {
   // Where the rasters of pictures and texts are kept between starts (see
   // raster_cache.h); none when empty.
   std::filesystem::path rasterCache;
+  // With quitAfterFrames: the last frame is also written into this folder
+  // as this window's renderer drew it (window.png, read back before it is
+  // shown) and as the software renderer draws the same scene at the same
+  // size (software.png), with the renderer's name (renderer.txt). The
+  // window's test compares them. Nothing is written when empty.
+  std::filesystem::path frameShots;
 };
 
 class GameWindow {
