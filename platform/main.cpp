@@ -46,7 +46,8 @@ const char* kUsage = R"(usage:
               [--frames N [--frame-shots DIR]]
       play in a window (starts on TitleScene); the terminal shows errors
       only, or every debug-log line with --verbose; --frames N closes the
-      window after drawing N frames (for measuring the start), and
+      window after drawing N frames, or sooner once nothing moves (for
+      measuring the start), and
       --frame-shots writes the last of them into DIR as the window drew it
       and as the software renderer draws it (for the window's test); the
       pictures' and texts' rasters are kept between starts in --cache-dir

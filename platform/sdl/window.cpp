@@ -553,6 +553,15 @@ int runWindow(engine::App& app, const WindowOptions& opts) {
     // Sleep in the event queue until the next frame is due (or, with
     // nothing moving, until an event comes).
     const int wait = window.msToNextFrame();
+    if (wait < 0 && opts.quitAfterFrames > 0) {
+      // Nothing moves and nothing is due: no other frame comes until the
+      // player does something, so a run of counted frames ends here.
+      if (opts.log)
+        opts.log->info("the window closes after " + std::to_string(window.framesDrawn()) + " of the " +
+                       std::to_string(opts.quitAfterFrames) + " frames asked for: nothing moves");
+      window.quit();
+      return 0;
+    }
     SDL_Event e;
     bool got = wait < 0   ? SDL_WaitEvent(&e) == 1
                : wait > 0 ? SDL_WaitEventTimeout(&e, wait)

@@ -28,8 +28,10 @@ struct WindowOptions {
   engine::SettableDevice* device = nullptr;    // tilted by the arrow keys when set
   SdlAudio* audio = nullptr;                   // paused while the window sleeps in silence
   std::string title = "cafe-escape";
-  std::string icon;         // a picture under art/ (its SVG), the window's icon; none when empty
-  long quitAfterFrames = 0; // runWindow closes the window after drawing this many frames (0: never)
+  std::string icon; // a picture under art/ (its SVG), the window's icon; none when empty
+  // runWindow closes the window after drawing this many frames, or sooner
+  // once nothing moves and no timer is due (0: never).
+  long quitAfterFrames = 0;
   // Where the rasters of pictures and texts are kept between starts (see
   // raster_cache.h); none when empty.
   std::filesystem::path rasterCache;
