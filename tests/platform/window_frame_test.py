@@ -12,13 +12,14 @@ usage: window_frame_test.py --game build/cafe-escape
 import argparse
 import os
 import pathlib
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
 
 from window_lost_test import start_x_server
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from pngread import read_png  # noqa: E402
 
 # Per frame, of 255 (the largest of the three channels' differences): the
 # renderers place the edges of texts and scaled pictures a fraction of a
@@ -30,47 +31,12 @@ FAR_LIMIT = 0.025     # the share that differ by more than 64
 BLOCK_LIMIT = 64.0    # the mean difference in any block of 16 x 16 pixels
 
 
-def read_png(path):
-    """(width, height, rows of RGB byte triples) of an 8-bit RGB or RGBA PNG."""
-    data = pathlib.Path(path).read_bytes()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(path + ": not a PNG")
-    at, idat, header = 8, b"", None
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        at += 12 + length
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in (2, 6) or interlace:
-        raise ValueError("%s: a PNG of depth %d, colour type %d, interlace %d" % (path, depth, colour, interlace))
-    step = 3 if colour == 2 else 4
-    raw = zlib.decompress(idat)
-    stride = width * step
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - step] if i >= step else 0
-            b = prev[i]
-            c = prev[i - step] if i >= step else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line) if step == 3 else bytes(v for i, v in enumerate(line) if i % 4 != 3))
-        prev = line
-    return width, height, rows
+def read_frame(path):
+    """(width, height, rows of RGB byte triples) of a frame's PNG."""
+    w, h, channels, rows = read_png(pathlib.Path(path).read_bytes())
+    if channels == 4:
+        rows = [bytes(v for i, v in enumerate(row) if i % 4 != 3) for row in rows]
+    return w, h, rows
 
 
 def difference(first, second):
@@ -140,8 +106,8 @@ def main():
                         if renderer == "software":
                             # Mesa's OpenGL (tools/setup.sh installs it) is what this test is for.
                             problems.append("%s: the window drew with SDL's software renderer, not OpenGL" % label)
-                        window = read_png(shots / "window.png")
-                        mean, far, block = difference(window, read_png(shots / "software.png"))
+                        window = read_frame(shots / "window.png")
+                        mean, far, block = difference(window, read_frame(shots / "software.png"))
                         print("%s: the window's renderer %s, %dx%d, mean difference %.2f/255, %.3f%% far apart, "
                               "worst block %.1f/255" % (label, renderer, window[0], window[1], mean, far * 100, block))
                         if mean > MEAN_LIMIT or far > FAR_LIMIT or block > BLOCK_LIMIT:

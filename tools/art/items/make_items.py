@@ -8,20 +8,20 @@ the boxes are kept in measured.json, so only a changed drawing needs it.
 import hashlib
 import json
 import os
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'scene'))
+sys.path.insert(0, os.path.join(HERE, '..', '..'))
 
 from lib import *  # noqa: E402,F401,F403
 import objects as O  # noqa: E402
 import clues as C  # noqa: E402
 import datafile  # noqa: E402  owner marker, atomic writes
 from make_inventory import ITEMS as INVENTORY  # noqa: E402
+from pngread import read_png  # noqa: E402
 
 GENERATOR = 'tools/art/items/make_items.py'
 OUT = datafile.out('art', 'items')
@@ -55,41 +55,15 @@ def measuring_svg(name, big):
 
 def alpha_box(png):
     """The box (x, y, w, h) of the pixels of an 8-bit RGBA PNG whose alpha is over 10 %."""
-    if png[:8] != b'\x89PNG\r\n\x1a\n':
-        raise ValueError('not a PNG')
-    pos, chunks, w = 8, [], 0
-    while pos < len(png):
-        n, kind = struct.unpack('>I4s', png[pos:pos + 8])
-        body = png[pos + 8:pos + 8 + n]
-        if kind == b'IHDR':
-            w, h, depth, colour, _, _, interlace = struct.unpack('>IIBBBBB', body)
-            if (depth, colour, interlace) != (8, 6, 0):
-                raise ValueError('expected 8-bit RGBA without interlace')
-        elif kind == b'IDAT':
-            chunks.append(body)
-        pos += 12 + n
-    raw, stride, prev = zlib.decompress(b''.join(chunks)), w * 4, bytearray(w * 4)
+    w, h, channels, rows = read_png(png)
+    if channels != 4:
+        raise ValueError('expected 8-bit RGBA without interlace')
     xs, ys = [], []
-    for y in range(h):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a, b = line[i - 4] if i >= 4 else 0, prev[i]
-            c = prev[i - 4] if i >= 4 else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    for y, line in enumerate(rows):
         solid = [x for x in range(w) if line[x * 4 + 3] > 25.5]
         if solid:
             xs += (solid[0], solid[-1])
             ys.append(y)
-        prev = line
     return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
 
 
