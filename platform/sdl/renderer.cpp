@@ -471,6 +471,11 @@ struct SceneRenderer::Impl {
   static std::vector<std::string> fontCandidates() {
     std::vector<std::string> candidates;
     if (const char* env = std::getenv("CAFE_FONT"); env && *env) candidates.push_back(env);
+#ifdef CAFE_GAME_FONT
+    // The build's cut of the collection below (tools/fonts/make_desktop_font.py):
+    // the same glyphs, opened and shaped faster.
+    candidates.push_back(CAFE_GAME_FONT);
+#endif
     candidates.push_back(kJapaneseFont);
     return candidates;
   }
