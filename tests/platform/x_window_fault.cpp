@@ -66,8 +66,15 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
-  // A moment for the game to draw its first frames.
+  // A moment for the game to draw its first frames. The window is looked
+  // for again after it: SDL replaces the window it first opened when the
+  // renderer it makes for it needs OpenGL, so the first one found may be
+  // gone by now.
   std::this_thread::sleep_for(std::chrono::seconds(2));
+  if (!(w = find(d, DefaultRootWindow(d), title, 3))) {
+    std::fprintf(stderr, "x_window_fault: the window titled \"%s\" went away\n", title.c_str());
+    return 1;
+  }
   if (how == "--kill")
     XKillClient(d, w);
   else if (how == "--destroy")
