@@ -47,9 +47,9 @@ const char* kUsage = R"(usage:
       play in a window (starts on TitleScene); the terminal shows errors
       only, or every debug-log line with --verbose; --frames N closes the
       window after drawing N frames, or sooner once nothing moves (for
-      measuring the start), and
-      --frame-shots writes the last of them into DIR as the window drew it
-      and as the software renderer draws it (for the window's test); the
+      measuring the start), and --frame-shots writes the last of them into
+      DIR as the window drew it and as the software renderer draws it (for
+      the window's test); the
       pictures' and texts' rasters are kept between starts in --cache-dir
       (by default the user's cache folder, ~/.cache/cafe-escape/rasters)
   cafe-escape --headless --script FILE [--data-dir DIR] [--scene NAME] [--lang ja|en]

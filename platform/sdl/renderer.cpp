@@ -976,7 +976,12 @@ void SceneRenderer::draw(SDL_Renderer* renderer, const engine::Scene& scene, con
 }
 
 bool SceneRenderer::renderToPng(const engine::Scene& scene, const std::string& path, std::string& error) {
-  const int w = static_cast<int>(engine::kCanvasWidth), h = static_cast<int>(engine::kCanvasHeight);
+  return renderToPng(scene, path, error, static_cast<int>(engine::kCanvasWidth),
+                     static_cast<int>(engine::kCanvasHeight), CanvasView{});
+}
+
+bool SceneRenderer::renderToPng(const engine::Scene& scene, const std::string& path, std::string& error,
+                                int w, int h, const CanvasView& view) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     error = std::string("cannot make the screenshot surface: ") + SDL_GetError();
@@ -988,7 +993,9 @@ bool SceneRenderer::renderToPng(const engine::Scene& scene, const std::string& p
     SDL_FreeSurface(surface);
     return false;
   }
-  draw(renderer, scene, CanvasView{});
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  draw(renderer, scene, view);
   SDL_RenderFlush(renderer);
   impl_->releaseTextures(); // they belong to this renderer
   SDL_DestroyRenderer(renderer);

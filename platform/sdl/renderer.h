@@ -62,6 +62,10 @@ public:
 
   // Renders the whole canvas 1:1 offscreen and writes it as a PNG file.
   bool renderToPng(const engine::Scene& scene, const std::string& path, std::string& error);
+  // The same, into an output of width x height pixels (black where the
+  // canvas does not reach) with the canvas placed as `view` says.
+  bool renderToPng(const engine::Scene& scene, const std::string& path, std::string& error, int width,
+                   int height, const CanvasView& view);
 
 private:
   struct Impl;

@@ -331,31 +331,27 @@ struct GameWindow::Impl {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const ImageFunctions* img = sdlImage();
     SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* soft = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* software = soft ? SDL_CreateSoftwareRenderer(soft) : nullptr;
+    std::string error;
     bool ok =
-        img && drawn && software &&
+        img && drawn &&
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn->pixels, drawn->pitch) == 0;
-    if (ok) {
-      SceneRenderer again(*opts_.assets, log_);
-      SDL_SetRenderDrawColor(software, 0, 0, 0, 255);
-      SDL_RenderClear(software);
-      again.draw(software, app_.world().scene, v);
-      SDL_RenderFlush(software);
-      again.releaseTextures();
-      ok = img->SavePNG(drawn, (folder / "window.png").c_str()) == 0 &&
-           img->SavePNG(soft, (folder / "software.png").c_str()) == 0;
+    if (!ok) error = SDL_GetError();
+    if (ok && img->SavePNG(drawn, (folder / "window.png").c_str()) != 0) {
+      ok = false;
+      error = "cannot write window.png: " + std::string(SDL_GetError());
     }
+    SDL_FreeSurface(drawn);
+    if (ok)
+      ok = SceneRenderer(*opts_.assets, log_)
+               .renderToPng(app_.world().scene, (folder / "software.png").string(), error, w, h, v);
     SDL_RendererInfo info{};
     if (ok && SDL_GetRendererInfo(renderer_, &info) == 0) {
       std::ofstream name(folder / "renderer.txt");
       name << info.name << "\n";
       ok = static_cast<bool>(name);
+      if (!ok) error = "cannot write renderer.txt";
     }
-    if (!ok) log_.error("the frame shots were not written into " + folder.string() + ": " + SDL_GetError());
-    if (software) SDL_DestroyRenderer(software);
-    SDL_FreeSurface(soft);
-    SDL_FreeSurface(drawn);
+    if (!ok) log_.error("the frame shots were not written into " + folder.string() + ": " + error);
   }
 
   void tilt() {
