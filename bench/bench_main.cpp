@@ -15,6 +15,11 @@
 #include "game/register.h"
 #include "platform/common/folder_assets.h"
 #include "platform/common/posix_storage.h"
+#include "platform/common/svg_size.h"
+#include "platform/sdl/svg_raster.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 namespace {
 
@@ -248,6 +253,43 @@ void BM_CopyWorld(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyWorld)->Unit(benchmark::kMicrosecond);
+
+// Every picture of the game rasterised at the window's usual scale (450 x
+// 800, 0.625 of the canvas): by SDL_image (0), and by the game's own
+// rasteriser (1), which makes the same pixels.
+void BM_RasteriseArt(benchmark::State& state) {
+  struct Picture {
+    std::string svg;
+    int w, h;
+  };
+  std::vector<Picture> pictures;
+  for (const auto& e :
+       std::filesystem::recursive_directory_iterator(std::filesystem::path(CAFE_DATA_DIR) / "art")) {
+    if (e.path().extension() != ".svg") continue;
+    engine::AssetFile f =
+        kAssets.read(std::filesystem::relative(e.path(), CAFE_DATA_DIR).string(), size_t{8} << 20);
+    const auto size = platform::svgSize(f.bytes);
+    if (!size) continue;
+    pictures.push_back(
+        {std::move(f.bytes), std::max(1, size->width * 5 / 8), std::max(1, size->height * 5 / 8)});
+  }
+  const bool sdlImage = state.range(0) == 0;
+  for (auto _ : state)
+    for (const Picture& p : pictures) {
+      SDL_Surface* s = nullptr;
+      if (sdlImage) {
+        SDL_RWops* rw = SDL_RWFromConstMem(p.svg.data(), static_cast<int>(p.svg.size()));
+        s = IMG_LoadSizedSVG_RW(rw, p.w, p.h);
+        SDL_RWclose(rw);
+      } else {
+        s = cafe_rasterise_svg(p.svg.data(), p.svg.size(), p.w, p.h);
+      }
+      benchmark::DoNotOptimize(s);
+      SDL_FreeSurface(s);
+    }
+  state.counters["pictures"] = static_cast<double>(pictures.size());
+}
+BENCHMARK(BM_RasteriseArt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

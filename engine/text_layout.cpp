@@ -1,8 +1,10 @@
 #include "engine/text_layout.h"
 
-#include "engine/internal/json.h"
+#include "engine/internal/json_reader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -215,39 +217,50 @@ void layoutParagraph(const std::vector<Glyph>& g, bool marked, float maxWidth, T
 } // namespace
 
 std::optional<FontMetrics> FontMetrics::parse(std::string_view text, std::string& error) {
-  nlohmann::json j;
-  if (!parseJsonText(text, kLimits, j, error)) return std::nullopt;
-  if (!j.is_object()) {
+  // Read at the first text a window draws: the engine's own reader, a
+  // table of some 2,000 runs read in one pass.
+  JsonDoc doc;
+  if (!doc.parse(std::string(text), kLimits, error)) return std::nullopt;
+  const JsonValue j = doc.root();
+  if (!j.isObject()) {
     error = "not a JSON object";
     return std::nullopt;
   }
+  // A whole number written as one (no fraction or exponent part needed, but
+  // none that is not whole), at least `minimum`, at most `maximum`.
+  auto whole = [](JsonValue v, double minimum, double maximum) {
+    return v.isNumber() && v.number() >= minimum && v.number() <= maximum &&
+           std::floor(v.number()) == v.number();
+  };
   FontMetrics m;
   auto integer = [&](const char* key, int& into, int minimum) {
-    if (!j.contains(key) || !j[key].is_number_integer() || j[key].get<int>() < minimum) {
+    const JsonValue v = j.get(key);
+    if (!whole(v, minimum, std::numeric_limits<int>::max())) {
       error = std::string("\"") + key + "\" must be a whole number of at least " + std::to_string(minimum);
       return false;
     }
-    into = j[key].get<int>();
+    into = static_cast<int>(v.number());
     return true;
   };
   if (!integer("unitsPerEm", m.unitsPerEm_, 1) || !integer("ascender", m.ascender_, 0) ||
       !integer("descender", m.descender_, 0) || !integer("lineGap", m.lineGap_, 0) ||
       !integer("missing", m.missing_, 0))
     return std::nullopt;
-  if (!j.contains("advances") || !j["advances"].is_array()) {
+  const JsonValue advances = j.get("advances");
+  if (!advances.isArray()) {
     error = "\"advances\" must be a list of [first, last, advance]";
     return std::nullopt;
   }
+  m.runs_.reserve(advances.size());
   char32_t previous = 0;
-  for (const auto& r : j["advances"]) {
-    if (!r.is_array() || r.size() != 3 || !r[0].is_number_unsigned() || !r[1].is_number_unsigned() ||
-        !r[2].is_number_unsigned() || r[0].get<unsigned>() > r[1].get<unsigned>() ||
-        r[1].get<unsigned>() > 0x10FFFF) {
+  for (const JsonValue r : advances) {
+    if (!r.isArray() || r.size() != 3 || !whole(r[0], 0, 0x10FFFF) || !whole(r[1], 0, 0x10FFFF) ||
+        !whole(r[2], 0, std::numeric_limits<int>::max()) || r[0].number() > r[1].number()) {
       error = "advances: " + r.dump() + " is not [first, last, advance] with first <= last";
       return std::nullopt;
     }
-    const Run run{static_cast<char32_t>(r[0].get<unsigned>()), static_cast<char32_t>(r[1].get<unsigned>()),
-                  r[2].get<int>()};
+    const Run run{static_cast<char32_t>(r[0].number()), static_cast<char32_t>(r[1].number()),
+                  static_cast<int>(r[2].number())};
     if (!m.runs_.empty() && run.first <= previous) {
       error = "advances: " + r.dump() + " is out of order or overlaps the run before";
       return std::nullopt;

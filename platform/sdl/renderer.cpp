@@ -28,6 +28,7 @@
 #include "platform/common/svg_size.h"
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/sdl_libraries.h"
+#include "platform/sdl/svg_raster.h"
 
 namespace platform {
 namespace {
@@ -38,14 +39,13 @@ constexpr size_t kPictureCacheBytes = size_t{192} << 20;
 constexpr size_t kTextCacheBytes = size_t{48} << 20;
 constexpr int kMaxRasterSide = 4096;
 constexpr size_t kMaxPictureBytes = size_t{8} << 20; // far beyond any drawing of ours
-// What the rasters kept on disk are made by: a new renderer or library
-// version makes them anew.
+// What the rasters kept on disk are made by: a new renderer, rasteriser or
+// library version makes them anew.
 const std::string& rasterMaker() {
-  static const std::string maker =
-      "cafe-raster 1, SDL_image " + std::to_string(SDL_IMAGE_MAJOR_VERSION) + "." +
-      std::to_string(SDL_IMAGE_MINOR_VERSION) + "." + std::to_string(SDL_IMAGE_PATCHLEVEL) + ", SDL_ttf " +
-      std::to_string(SDL_TTF_MAJOR_VERSION) + "." + std::to_string(SDL_TTF_MINOR_VERSION) + "." +
-      std::to_string(SDL_TTF_PATCHLEVEL) + "\n";
+  static const std::string maker = std::string("cafe-raster 2, ") + CAFE_SVG_RASTERISER + ", SDL_ttf " +
+                                   std::to_string(SDL_TTF_MAJOR_VERSION) + "." +
+                                   std::to_string(SDL_TTF_MINOR_VERSION) + "." +
+                                   std::to_string(SDL_TTF_PATCHLEVEL) + "\n";
   return maker;
 }
 // The Noto CJK collection: face 0 is the Japanese one.
@@ -142,13 +142,7 @@ struct PictureSource {
 };
 
 SDL_Surface* rasterise(const std::string& svg, int w, int h) {
-  const ImageFunctions* img = sdlImage();
-  if (!img) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* s = img->LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
-  return s;
+  return cafe_rasterise_svg(svg.data(), svg.size(), w, h);
 }
 
 // Pictures are kept on disk in the rasteriser's own format, texts in their
@@ -377,7 +371,7 @@ struct SceneRenderer::Impl {
     } else {
       SDL_Surface* natural = rasterise(src.svg, 0, 0);
       if (!natural || natural->w <= 0 || natural->h <= 0) {
-        log.error("picture \"" + name + "\": " + file + " is not a readable SVG (" + IMG_GetError() + ")");
+        log.error("picture \"" + name + "\": " + file + " is not a readable SVG (" + SDL_GetError() + ")");
         if (natural) SDL_FreeSurface(natural);
         return nullptr;
       }
@@ -418,7 +412,7 @@ struct SceneRenderer::Impl {
       SDL_Surface* surface = rasterise(src->svg, rw, rh);
       if (!surface) {
         log.error("picture \"" + name + "\": cannot rasterise at " + std::to_string(rw) + "x" +
-                  std::to_string(rh) + " (" + IMG_GetError() + ")");
+                  std::to_string(rh) + " (" + SDL_GetError() + ")");
         sources[name].reset();
         return nullptr;
       }

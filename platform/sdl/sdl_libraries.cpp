@@ -37,8 +37,7 @@ const ImageFunctions* sdlImage() {
   static const Loaded<ImageFunctions>* loaded = load<ImageFunctions>(
       "SDL_image", {"libSDL2_image-2.0.so.0", "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"},
       [](SharedLibrary& lib, ImageFunctions& f, std::string& error) {
-        return lib.bind(f.LoadSizedSVG_RW, "IMG_LoadSizedSVG_RW", error) &&
-               lib.bind(f.SavePNG, "IMG_SavePNG", error);
+        return lib.bind(f.SavePNG, "IMG_SavePNG", error);
       });
   return functionsOf(*loaded);
 }

@@ -1,15 +1,15 @@
 #pragma once
 // SDL_image and SDL_ttf, loaded when first needed rather than linked (see
-// shared_library.h): a window whose first frame's pictures and texts all come
-// from the raster cache starts without loading either, or FreeType,
-// HarfBuzz and the image codecs they bring.
+// shared_library.h): SDL_image only to write PNG files (the pictures have a
+// rasteriser of their own, svg_raster.h), SDL_ttf for the first text not in
+// the raster cache. A window starts without either, or FreeType, HarfBuzz
+// and the image codecs they bring.
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 namespace platform {
 
 struct ImageFunctions {
-  decltype(&::IMG_LoadSizedSVG_RW) LoadSizedSVG_RW = nullptr;
   decltype(&::IMG_SavePNG) SavePNG = nullptr;
 };
 
