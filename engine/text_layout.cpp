@@ -226,8 +226,7 @@ std::optional<FontMetrics> FontMetrics::parse(std::string_view text, std::string
     error = "not a JSON object";
     return std::nullopt;
   }
-  // A whole number written as one (no fraction or exponent part needed, but
-  // none that is not whole), at least `minimum`, at most `maximum`.
+  // A number with no fractional part, from `minimum` to `maximum`.
   auto whole = [](JsonValue v, double minimum, double maximum) {
     return v.isNumber() && v.number() >= minimum && v.number() <= maximum &&
            std::floor(v.number()) == v.number();
