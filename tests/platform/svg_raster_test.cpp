@@ -8,22 +8,14 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/common/folder_assets.h"
 #include "platform/common/svg_size.h"
 #include "platform/sdl/svg_raster.h"
 
 namespace {
-
-std::string readFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // "" when alike; else where they first differ.
 std::string difference(SDL_Surface* want, SDL_Surface* got) {
@@ -48,10 +40,12 @@ TEST(SvgRaster, MakesSdlImagesPixels) {
   if (linked->major != 2 || linked->minor != 6 || linked->patch != 3)
     GTEST_SKIP() << "SDL_image " << int{linked->major} << "." << int{linked->minor} << "."
                  << int{linked->patch} << " builds in another NanoSVG than ours (2.6.3's)";
-  std::vector<std::filesystem::path> files;
+  const platform::FolderAssets assets(CAFE_GAME_DATA);
+  std::vector<std::string> files; // under the data folder
   for (const auto& e :
        std::filesystem::recursive_directory_iterator(std::filesystem::path(CAFE_GAME_DATA) / "art"))
-    if (e.path().extension() == ".svg") files.push_back(e.path());
+    if (e.path().extension() == ".svg")
+      files.push_back(std::filesystem::relative(e.path(), CAFE_GAME_DATA).string());
   std::sort(files.begin(), files.end());
   ASSERT_GT(files.size(), 100u);
   // The window's usual 450 x 800 (0.625 of the canvas), the screenshots'
@@ -59,7 +53,7 @@ TEST(SvgRaster, MakesSdlImagesPixels) {
   const float scales[] = {0.625f, 1.0f, 0.3f};
   int compared = 0;
   for (const auto& file : files) {
-    const std::string svg = readFile(file);
+    const std::string svg = assets.read(file, size_t{8} << 20).bytes;
     const auto size = platform::svgSize(svg);
     ASSERT_TRUE(size) << file;
     for (const float scale : scales) {
