@@ -13,7 +13,9 @@ Parts (all by default):
             (needs godot3-server and nlohmann-json3-dev); then the floor
             program and the headless start in turn, 4 x --runs pairs;
   window    exec to the first window frame of cafe-escape against a bare SDL
-            window opened with the same flags (bench/bare_window.cpp), with an
+            window opened with the same flags (bench/bare_window.cpp; and
+            against the same window showing one window-sized picture, what
+            the renderer spends on any frame with a picture), with an
             empty raster cache (a first start: --cache-dir a new folder each
             run) and with one a start before has filled (every later start),
             and the idle window's CPU per second and wake-ups on the title and
@@ -183,10 +185,11 @@ for number, (_, player) in enumerate(builds):
 # Paired: one run of each in turn, so that a shared machine's load falls on all alike.
 cases = [(number, scene, save, cache) for number in range(len(builds)) for scene, save in starts_as
          for cache in ("empty", "filled")]
-starts = {"bare": []}
+starts = {"bare": [], "bare picture": []}
 starts.update({case: [] for case in cases})
 for run in range(runs):
     starts["bare"].append(timed([bare]))
+    starts["bare picture"].append(timed([bare, "--picture"]))
     for number, scene, save, cache in cases:
         folder = ("%s-%d" % (warm, number) if cache == "filled"
                   else os.path.join(work, "cold-%d-%d-%s-%s" % (run, number, scene, save)))
@@ -196,12 +199,16 @@ for run in range(runs):
         if cache == "empty":
             shutil.rmtree(folder, ignore_errors=True)
 report("bare SDL window: exec to first frame", starts["bare"])
+report("bare SDL window with one picture: exec to first frame", starts["bare picture"])
+def ratio(case, floor):
+    return statistics.median([g[1] / b[1] for g, b in zip(starts[case], starts[floor])])
+print("%-58s cpu %.2fx the bare window's (median of the pairs)" % ("", ratio("bare picture", "bare")))
 for case in cases:
     number, scene, save, cache = case
     label = "%s%s, %s cache" % (scene, " continued" if save == "continued" else "", cache)
     report("%scafe-escape %s: first frame" % (builds[number][0], label), starts[case])
-    ratio = [g[1] / b[1] for g, b in zip(starts[case], starts["bare"])]
-    print("%-58s cpu %.2fx the bare window's (median of the pairs)" % ("", statistics.median(ratio)))
+    print("%-58s cpu %.2fx the bare window's, %.2fx with one picture (medians of the pairs)"
+          % ("", ratio(case, "bare"), ratio(case, "bare picture")))
 
 def tasks(pid):
     return ["/proc/%d/task/%s" % (pid, t) for t in os.listdir("/proc/%d/task" % pid)]
